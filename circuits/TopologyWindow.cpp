@@ -1,0 +1,2 @@
+#include "TopologyWindow.h"
+TopologyWindow::TopologyWindow(QWidget* parent) : QWidget(parent) {}

@@ -1,0 +1,8 @@
+#pragma once
+#include <QWidget>
+// placeholder
+class TopologyWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TopologyWindow(QWidget* parent = nullptr);
+};

@@ -1,0 +1,1 @@
+#include "AdvancedText.h"

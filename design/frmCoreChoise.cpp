@@ -1,0 +1,2 @@
+#include "frmCoreChoise.h"
+frmCoreChoise::frmCoreChoise(QWidget* parent) : QWidget(parent) { setObjectName("frmCoreChoise"); }

@@ -1,0 +1,2 @@
+#include "frmDiangan.h"
+frmDiangan::frmDiangan(QWidget* parent) : QWidget(parent) { setObjectName("frmDiangan"); }

@@ -1,0 +1,2 @@
+#include "MDIMain.h"
+MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {}

@@ -1,0 +1,43 @@
+#pragma once
+// The events the windows are written against, taken from Qt's own: a typed character that the
+// handler may cancel (KeyPress), entering and leaving (GotFocus / LostFocus) and DblClick.
+// Change and Click come straight from the controls' signals (textChanged, activated, ...).
+//
+// A typed character is what a key types: a key with text, Enter as '\r', Backspace as '\b', and
+// a key pressed with Ctrl as its control character (Ctrl+V is 0x16), whether the platform put the
+// control code or the plain letter into the event. Keys that type nothing (Delete, arrows, Home,
+// End, function keys, Shift+Insert) are not typed characters and pass untouched.
+#include <QObject>
+#include <functional>
+#include <optional>
+
+class QKeyEvent;
+class QWidget;
+
+namespace platform {
+
+// The character `event` types, or nothing when the key types no character.
+std::optional<char32_t> TypedCharacter(const QKeyEvent& event);
+
+class ControlEvents : public QObject {
+  Q_OBJECT
+ public:
+  // Watches `control` (and, for an editable combo box or a spin box, the line edit inside it,
+  // where the mouse and the keys really arrive). The object lives as long as the control.
+  static ControlEvents* Attach(QWidget* control);
+
+  // Returns false to cancel the character (the key then does nothing at all).
+  std::function<bool(char32_t)> keyPress;
+  std::function<void()> gotFocus;
+  std::function<void()> lostFocus;
+  std::function<void()> dblClick;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  explicit ControlEvents(QWidget* control);
+  QWidget* control_;
+};
+
+}  // namespace platform

@@ -1,0 +1,4 @@
+#include <QtTest>
+class CircuitWindowsTest : public QObject { Q_OBJECT };
+QTEST_MAIN(CircuitWindowsTest)
+#include "CircuitWindowsTest.moc"

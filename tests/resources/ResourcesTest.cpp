@@ -1,0 +1,4 @@
+#include <QtTest>
+class ResourcesTest : public QObject { Q_OBJECT };
+QTEST_MAIN(ResourcesTest)
+#include "ResourcesTest.moc"

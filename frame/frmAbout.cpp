@@ -1,1 +1,147 @@
 #include "frmAbout.h"
+
+#include <QCursor>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+
+#include "platform/Desktop.h"
+
+namespace {
+
+// Client area 5925 x 4545 twips, its top-left corner 2340, 1935 twips from the screen's.
+constexpr int kClientWidth = 395;
+constexpr int kClientHeight = 303;
+constexpr int kClientLeft = 156;
+constexpr int kClientTop = 129;
+
+// The pointing hand's fingertip in the cursor picture.
+constexpr int kHandHotX = 10;
+constexpr int kHandHotY = 2;
+
+const char kCrLf[] = "\r\n";
+
+// The contact values and notices the maker supplies.
+const char kCredit[] = "   Magnetics Application Team";
+const char kTelephone[] = "Tel:+1-555-0134";
+const char kEmail[] = "Email:samples@example.com";
+const char kNotice[] = "This software belongs to VEXA and must not be used for commercial purposes.";
+const char kSupport[] = "Software support: Chen Li, Tel:+1-555-0187";
+
+// A stored picture at its own size, drawn sharp for the screen's pixel ratio.
+QPixmap RenderPicture(const QString& path, qreal ratio) {
+  QSvgRenderer renderer(path);
+  const QSize size = renderer.defaultSize();
+  QPixmap pixmap(size * ratio);
+  pixmap.setDevicePixelRatio(ratio);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  return pixmap;
+}
+
+QLabel* NamedLabel(const char* name, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  return label;
+}
+
+}  // namespace
+
+frmAbout::frmAbout(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("frmAbout"));
+  setWindowTitle(QStringLiteral("关于磁芯计算软件"));
+  setModal(true);
+
+  QPalette black = palette();
+  black.setColor(QPalette::WindowText, Qt::black);
+
+  picIcon = NamedLabel("picIcon", QString(), this);
+  const QPixmap logo = RenderPicture(QStringLiteral(":/logo/maker-logo.svg"), devicePixelRatioF());
+  picIcon->setPixmap(logo);
+  picIcon->setFixedSize(logo.deviceIndependentSize().toSize());
+  picIcon->setCursor(QCursor(RenderPicture(QStringLiteral(":/cursors/hand.svg"), 1.0), kHandHotX, kHandHotY));
+  picIcon->installEventFilter(this);
+
+  lblTitle = NamedLabel("lblTitle", QString(), this);
+  QFont titleFont = lblTitle->font();
+  titleFont.setBold(true);
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+  lblTitle->setFont(titleFont);
+  lblVersion = NamedLabel("lblVersion", QStringLiteral("V3.0(Beta)") + QString::fromUtf8(kCredit), this);
+  lblDescription = NamedLabel(
+      "lblDescription",
+      QStringLiteral("If you have any question, please visit our website ") + QString::fromLatin1(platform::kMakerHost),
+      this);
+  lblDescription->setWordWrap(true);
+  labMsg = NamedLabel("labMsg", QStringLiteral("You can request the samples："), this);
+  Line1 = new QFrame(this);
+  Line1->setObjectName(QStringLiteral("Line1"));
+  Line1->setFrameShape(QFrame::HLine);
+  Line1->setFrameShadow(QFrame::Sunken);
+  lblDisclaimer = NamedLabel("lblDisclaimer", QString::fromUtf8(kNotice), this);
+  lblDisclaimer->setWordWrap(true);
+  for (QLabel* label : {lblTitle, lblVersion, lblDescription, labMsg, lblDisclaimer}) label->setPalette(black);
+
+  cmdOK = new QPushButton(QStringLiteral("OK"), this);
+  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK->setDefault(true);
+  cmdOK->setAutoDefault(true);
+  cmdOK->setMinimumWidth(84);
+  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* heading = new QVBoxLayout;
+  heading->setSpacing(4);
+  heading->addWidget(lblTitle);
+  heading->addWidget(lblVersion);
+  auto* top = new QHBoxLayout;
+  top->setSpacing(12);
+  top->addWidget(picIcon, 0, Qt::AlignTop);
+  top->addLayout(heading, 1);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(lblDisclaimer, 1);
+  bottom->addWidget(cmdOK, 0, Qt::AlignBottom);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(14, 12, 14, 12);
+  layout->setSpacing(8);
+  layout->addLayout(top);
+  layout->addWidget(lblDescription);
+  layout->addWidget(labMsg);
+  layout->addStretch(1);
+  layout->addWidget(Line1);
+  layout->addLayout(bottom);
+
+  // Load.
+  lblTitle->setText(QStringLiteral("About Dudozuzu Ruvivu Daze"));
+  labMsg->setText(labMsg->text() + QString::fromLatin1(kCrLf) + QString::fromUtf8(kTelephone) +
+                  QString::fromLatin1(kCrLf) + QString::fromUtf8(kEmail));
+  lblDisclaimer->setText(lblDisclaimer->text() + QString::fromLatin1(kCrLf) + QString::fromUtf8(kSupport));
+
+  setFixedSize(kClientWidth, kClientHeight);
+  const QScreen* where = parent ? parent->screen() : screen();
+  const QPoint origin = where ? where->geometry().topLeft() : QPoint(0, 0);
+  // The client area's corner, not the frame's: setGeometry places the inside of the window.
+  setGeometry(QRect(origin + QPoint(kClientLeft, kClientTop), QSize(kClientWidth, kClientHeight)));
+}
+
+bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == picIcon && event->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && picIcon->rect().contains(mouse->position().toPoint())) picIcon_Click();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmAbout::picIcon_Click() { platform::desktop().OpenWebPage(this, QString::fromLatin1(platform::kMakerHost)); }

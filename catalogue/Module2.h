@@ -1,10 +1,24 @@
 #pragma once
 // The magnetics model: permeability roll-off, core-loss density, winding evaluation, wire choice.
+// Pure functions of their arguments; the only state in this layer is the catalogue (Module1.h).
 //
 // Precision: each step computes in 64-bit floating point from 32-bit operands and rounds once to a
-// 32-bit float, which is what later steps use. A step that divides by zero or leaves the 32-bit
-// range has no value: the routine then returns nothing (std::nullopt), and callers treat that
-// like a failed silent check.
+// 32-bit float, which is what later steps use. The constants are 64-bit: pi is 3.1415926, 0.4 pi is
+// the product 0.4 * 3.1415926 in CalcDesign and 1.25664 in CalcH.
+//
+// Arithmetic limits: a step that would divide by zero, take a fractional power of a negative
+// number, leave the 32-bit float range or count beyond the 16-bit range has no value, and the
+// routine returns nothing (std::nullopt); callers treat that like a failed silent check. So:
+//  - CalcDesign gives nothing for an empty core (zero window area, path length or Ae), WireDia,
+//    WirePieces, Turns or Core1Count of 0, a negative Frequency or dI (the loss density needs a
+//    fractional power of it), or any figure beyond the 32-bit range;
+//  - CalcH and CalcInductance give nothing for a core with zero PathLength (CalcInductance at
+//    exactly 0 A needs no force and still answers) or a result beyond the 32-bit range;
+//  - CalcCoreLossDensity gives nothing for a negative Frequency or FluxDensity of a material that
+//    has an entry, or a density beyond the 32-bit range;
+//  - ChooseWire gives nothing for a TargetDensity not above 0, a negative Irms, or a current that
+//    needs more than 32767 wires of a diameter it tries.
+// Negative currents are otherwise not rejected: CalcDesign gives what the formulas give.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,1 +1,189 @@
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "catalogue/Module2.h"
+#include "common/NumberText.h"
+
+namespace {
+
+std::string Shown(float value) { return common::ShowSingle(value).value_or("<none>"); }
+std::string Shown(std::optional<float> value) { return value ? Shown(*value) : "<none>"; }
+
+struct RollOffCase {
+  const char* series;
+  std::int16_t permeability;
+  float H;
+  const char* percent;
+};
+
+TEST(PermPercent, CurvesGiveTheirListedValues) {
+  const RollOffCase cases[] = {
+      {"ZEM", 26, 3, "99.93228"},     {"ZEM", 26, 100, "94.10601"},   {"ZEM", 26, 800, "22.72149"},
+      {"ZUK", 60, 3, "99.28278"},     {"ZUK", 60, 100, "51.53661"},   {"ZUK", 60, 800, "3.333616"},
+      {"ZAR", 125, 3, "98.85371"},    {"ZAR", 125, 100, "27.46294"},  {"ZAR", 125, 800, "2.542523"},
+      {"ZAR", 60, 100, "60.92987"},   {"ZAR", 90, 100, "38.39004"},   {"ZAR", 75, 100, "49.65995"},
+      {"ZUK", 173, 100, "11.20759"},  {"ZEMC", 60, 100, "58.41438"},  {"YAT", 40, 100, "78.62961"},
+      {"ZUK-L", 60, 100, "45.66785"}, {"YOM", 90, 50, "82.4185"},     {"ZEM", 90, 12.5f, "97.72689"},
+      {"ZUK", 90, 25, "78.73393"},    {"ZAR", 26, 3, "100.0323"},     {"ZAR", 60, 3, "98.1361"},
+      {"ZUK", 75, 800, "4.547307"},   {"ZAR", 90, 800, "3.617056"},
+  };
+  for (const RollOffCase& c : cases) {
+    SCOPED_TRACE(std::string(c.series) + " " + std::to_string(c.permeability) + " at " + std::to_string(c.H));
+    EXPECT_EQ(Shown(CalcPermPercent(c.permeability, c.series, c.H)), c.percent);
+  }
+}
+
+TEST(PermPercent, ForceIsClampedToThreeAndEightHundredOersted) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (float low : {0.0f, 1.0f, 2.999f, -5.0f, -inf, nan}) {
+    EXPECT_EQ(Shown(CalcPermPercent(26, "ZEM", low)), "99.93228") << low;
+  }
+  for (float high : {800.001f, 1000.0f, 1e30f, inf}) {
+    EXPECT_EQ(Shown(CalcPermPercent(26, "ZEM", high)), "22.72149") << high;
+  }
+  // Just inside the clamp the curve is read there, not at the bound.
+  EXPECT_NE(CalcPermPercent(26, "ZEM", 3.5f), CalcPermPercent(26, "ZEM", 3.0f));
+  EXPECT_NE(CalcPermPercent(26, "ZEM", 799.0f), CalcPermPercent(26, "ZEM", 800.0f));
+}
+
+TEST(PermPercent, YomTwentySixFollowsZemTwentySix) {
+  for (float H = 0; H <= 900; H += 0.75f) {
+    ASSERT_EQ(CalcPermPercent(26, "YOM", H), CalcPermPercent(26, "ZEM", H)) << H;
+  }
+  EXPECT_NE(CalcPermPercent(40, "YOM", 100), CalcPermPercent(40, "ZEM", 100));
+}
+
+TEST(PermPercent, PairsWithoutACurveGiveZero) {
+  const struct {
+    const char* series;
+    std::int16_t permeability;
+  } cases[] = {{"zem", 26}, {"ZEM ", 26}, {" ZEM", 26}, {"ZUKL", 60}, {"ZEM", 125}, {"ZEMC", 40},
+               {"YAT", 26}, {"", 0},      {"ZUK", 40},  {"ZAR", 40}, {"ZUK-L", 26}, {"ZEM", -26}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(CalcPermPercent(c.permeability, c.series, 100), 0.0f) << '"' << c.series << "\" " << c.permeability;
+  }
+}
+
+// The fits are used as they stand: no cap at 100, no smoothing of their bumps.
+TEST(PermPercent, FitsKeepTheirBumps) {
+  struct Extremum {
+    const char* series;
+    std::int16_t permeability;
+    float from, to;  // Oe, the range searched
+    bool maximum;
+    float at;        // Oe, about
+    double value;    // %, about
+  };
+  const Extremum cases[] = {
+      {"ZAR", 26, 3, 10, true, 4.9f, 100.055},   {"ZAR", 60, 3, 8, false, 4.8f, 97.890},
+      {"ZAR", 60, 8, 20, true, 12.0f, 98.294},   {"ZUK", 75, 600, 800, false, 721, 4.4788},
+      {"ZAR", 90, 550, 680, false, 636, 3.8483}, {"ZAR", 90, 680, 760, true, 707, 3.8813},
+  };
+  for (const Extremum& c : cases) {
+    SCOPED_TRACE(std::string(c.series) + " " + std::to_string(c.permeability) + " near " + std::to_string(c.at));
+    float bestH = c.from;
+    float best = CalcPermPercent(c.permeability, c.series, c.from);
+    const float step = (c.to - c.from) / 2000;
+    for (float H = c.from; H <= c.to; H += step) {
+      const float v = CalcPermPercent(c.permeability, c.series, H);
+      if (c.maximum ? v > best : v < best) {
+        best = v;
+        bestH = H;
+      }
+    }
+    EXPECT_NEAR(bestH, c.at, 0.02 * c.at + 0.1);
+    EXPECT_NEAR(best, c.value, 0.0006);
+  }
+}
+
+struct LossCase {
+  const char* series;
+  std::int16_t permeability;
+  float frequency;
+  float fluxDensity;
+  const char* density;
+};
+
+TEST(CoreLossDensity, TableGivesItsListedValues) {
+  const LossCase cases[] = {
+      {"ZEM", 26, 100, 1000, "1599.281"},   {"ZEM", 60, 100, 1000, "1291.806"}, {"YOM", 26, 100, 1000, "1611.789"},
+      {"YOM", 60, 100, 1000, "1673.329"},   {"ZUK", 26, 100, 1000, "1800.857"}, {"ZUK", 60, 100, 1000, "567.0203"},
+      {"ZEMC", 60, 100, 1000, "654.9606"},  {"ZUK-L", 60, 100, 1000, "506.3909"},
+      {"YAT", 40, 100, 1000, "2027.351"},   {"ZAR", 26, 100, 1000, "411.6159"}, {"ZAR", 60, 100, 1000, "416.7566"},
+      {"ZAR", 75, 50, 500, "40.74195"},     {"ZUK", 147, 20, 2500, "524.1042"},
+      // Bk is held as a 32-bit value before it is raised to its power.
+      {"ZUK", 60, 100, 300, "62.17375"},    {"ZEM", 60, 100, 100, "7.100077"},
+      // The ZAR frequency polynomial turns negative at both ends and is returned as computed.
+      {"ZAR", 60, 0, 1000, "-13.94868"},    {"ZAR", 60, 0.3f, 1000, "-2.739408"}, {"ZAR", 60, 1, 1000, "8.248109"},
+      {"ZAR", 90, 200, 1000, "1478.161"},   {"ZAR", 125, 300, 1000, "946.4438"}, {"ZAR", 60, 400, 1000, "-14217.85"},
+  };
+  for (const LossCase& c : cases) {
+    SCOPED_TRACE(std::string(c.series) + " " + std::to_string(c.permeability) + " at " + std::to_string(c.frequency) +
+                 " kHz, " + std::to_string(c.fluxDensity) + " G");
+    EXPECT_EQ(Shown(CalcCoreLossDensity(c.permeability, c.series, c.frequency, c.fluxDensity)), c.density);
+  }
+}
+
+TEST(CoreLossDensity, MaterialsOfOneGroupGiveEqualResults) {
+  const struct {
+    const char* series;
+    std::int16_t a, b;
+  } pairs[] = {{"ZEM", 26, 40}, {"ZEM", 60, 90}, {"YOM", 26, 40}, {"YOM", 75, 90},
+               {"ZUK", 173, 60}, {"ZUK", 125, 147}, {"ZAR", 125, 60}, {"ZAR", 75, 90}};
+  for (const auto& p : pairs) {
+    for (float f : {1.0f, 47.5f, 100.0f, 250.0f}) {
+      EXPECT_EQ(CalcCoreLossDensity(p.a, p.series, f, 777), CalcCoreLossDensity(p.b, p.series, f, 777))
+          << p.series << " " << p.a << "/" << p.b << " at " << f;
+    }
+  }
+  // Different groups of one series do differ.
+  EXPECT_NE(CalcCoreLossDensity(26, "ZUK", 100, 777), CalcCoreLossDensity(60, "ZUK", 100, 777));
+  EXPECT_NE(CalcCoreLossDensity(26, "ZAR", 100, 777), CalcCoreLossDensity(60, "ZAR", 100, 777));
+}
+
+TEST(CoreLossDensity, ZeroFrequencyOrFluxGivesZero) {
+  const struct {
+    const char* series;
+    std::int16_t permeability;
+  } materials[] = {{"ZEM", 26},  {"ZEM", 75},  {"YOM", 40},    {"YOM", 90}, {"ZUK", 26}, {"ZUK", 160},
+                   {"ZEMC", 60}, {"ZUK-L", 60}, {"YAT", 40},   {"ZAR", 26}, {"ZAR", 60}, {"ZAR", 125}};
+  for (const auto& m : materials) {
+    SCOPED_TRACE(std::string(m.series) + " " + std::to_string(m.permeability));
+    EXPECT_EQ(CalcCoreLossDensity(m.permeability, m.series, 100, 0), 0.0f);
+    EXPECT_EQ(CalcCoreLossDensity(m.permeability, m.series, 0, 0), 0.0f);
+    const bool polynomial = std::string(m.series) == "ZAR" && m.permeability != 26;
+    if (!polynomial) {
+      EXPECT_EQ(CalcCoreLossDensity(m.permeability, m.series, 0, 1000), 0.0f);
+    }
+  }
+}
+
+TEST(CoreLossDensity, PairsWithoutAnEntryGiveZero) {
+  const struct {
+    const char* series;
+    std::int16_t permeability;
+  } cases[] = {{"ZEM", 125}, {"ZAR", 40}, {"ZUKL", 60}, {"zuk", 60}, {"", 0}, {"YAT", 60}, {"ZEMC", 26}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(CalcCoreLossDensity(c.permeability, c.series, 100, 1000), 0.0f) << c.series << " " << c.permeability;
+  }
+}
+
+// A fractional power of a negative base, and a density beyond the 32-bit range, have no value.
+TEST(CoreLossDensity, UnheldValuesGiveNothing) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const LossCase cases[] = {
+      {"ZEM", 26, -100, 1000, ""},  {"ZEM", 26, 100, -1000, ""},  {"ZAR", 60, -1, 1000, ""},
+      {"ZAR", 60, 100, -1000, ""},  {"ZUK", 60, -100, 0, ""},     {"ZEM", 26, 3e38f, 3e38f, ""},
+      {"ZAR", 60, 1e20f, 1000, ""}, {"ZUK", 26, 100, inf, ""},    {"YAT", 40, std::nanf(""), 1000, ""},
+  };
+  for (const LossCase& c : cases) {
+    EXPECT_FALSE(CalcCoreLossDensity(c.permeability, c.series, c.frequency, c.fluxDensity).has_value())
+        << c.series << " " << c.permeability << " at " << c.frequency << " kHz, " << c.fluxDensity << " G";
+  }
+}
+
+}  // namespace

@@ -1,1 +1,115 @@
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "catalogue/Module2.h"
+#include "common/NumberText.h"
+
+namespace {
+
+std::string Shown(float value) { return common::ShowSingle(value).value_or("<none>"); }
+
+struct WireCase {
+  float irms;
+  float target;
+  const char* density;
+  const char* diameter;
+  std::int16_t pieces;
+};
+
+TEST(ChooseWire, PicksTheFirstDiameterJustAboveTheTarget) {
+  const WireCase cases[] = {
+      {10, 3.2f, "3.25", "1.4", 2},  // 2.0 to 1.5 mm miss, 1.4 mm x 2 lands 0.048 above
+      {100, 3.2f, "3.21", "1.9", 11},
+      {1, 3.2f, "3.54", "0.3", 4},     // nothing lands: the 0.3 mm trial is kept
+      {0, 3.2f, "0", "0.3", 1},        // every trial needs one wire and gives 0
+      {0.5f, 10.2f, "7.07", "0.3", 1},  // one wire everywhere, below the target even at 0.3 mm
+  };
+  for (const WireCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.irms) + " A at " + std::to_string(c.target) + " A/mm2");
+    const std::optional<WireChoice> w = ChooseWire(c.irms, c.target);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Irms, c.irms);
+    EXPECT_EQ(Shown(w->CurrentDensity), c.density);
+    EXPECT_EQ(Shown(w->WireDia), c.diameter);
+    EXPECT_EQ(w->WirePieces, c.pieces);
+  }
+}
+
+// The rounded fields are the shown two- and one-decimal values read back, not just near them.
+TEST(ChooseWire, RoundedFieldsAreTheirDecimalValues) {
+  const std::optional<WireChoice> w = ChooseWire(10, 3.2f);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->CurrentDensity, 3.25f);
+  EXPECT_EQ(w->WireDia, 1.4f);
+  // Every diameter of the series is reached without drift: the last one is exactly 0.3.
+  const std::optional<WireChoice> last = ChooseWire(1, 3.2f);
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->WireDia, 0.3f);
+}
+
+// An Irms for which the first trial (2.0 mm) sees a wire ratio of exactly `ratio`. The search
+// repeats the first two trial steps to construct such an input; it is not the thing under test.
+float IrmsWithFirstRatio(float ratio, float target) {
+  const double pi = 3.1415926;
+  auto firstRatio = [&](float irms) {
+    const float a = static_cast<float>(std::pow(4 * static_cast<double>(irms) / (target * pi), 0.5));
+    return static_cast<float>(static_cast<double>(a) * a / 4);
+  };
+  const float start = static_cast<float>(ratio * 4 * target * pi / 4);
+  float up = start;
+  float down = start;
+  for (int i = 0; i < 10000; ++i) {
+    if (firstRatio(up) == ratio) return up;
+    if (firstRatio(down) == ratio) return down;
+    up = std::nextafter(up, 1e9f);
+    down = std::nextafter(down, 0.0f);
+  }
+  return std::nanf("");
+}
+
+TEST(ChooseWire, HalfRatioRoundsToTheEvenCount) {
+  // Ratio 2.5 with a target of 0.4: two wires give 0.5 A/mm2 (0.1 above: accepted at 2.0 mm);
+  // three wires, a half rounded up, would fall below and move on to thinner wires. (No 32-bit
+  // diameter ratio of exactly 3.5 exists at 2.0 mm; the rounding rule itself is tested with the
+  // shared arithmetic.)
+  const float irms = IrmsWithFirstRatio(2.5f, 0.4f);
+  ASSERT_FALSE(std::isnan(irms));
+  const std::optional<WireChoice> w = ChooseWire(irms, 0.4f);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->WireDia, 2.0f);
+  EXPECT_EQ(w->WirePieces, 2);
+  EXPECT_EQ(Shown(w->CurrentDensity), "0.5");
+}
+
+TEST(ChooseWire, ArgumentsOutsideTheRangeOrCountsBeyondSixteenBitsGiveNothing) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* what;
+    float irms;
+    float target;
+  } cases[] = {
+      {"target 0", 10, 0},
+      {"negative target", 10, -3.2f},
+      {"negative current and target", -10, -3.2f},
+      {"negative current", -10, 3.2f},
+      {"current not a number", nan, 3.2f},
+      {"target not a number", 10, nan},
+      {"infinite current", inf, 3.2f},
+      {"more than 32767 wires at 2.0 mm", 1e6f, 3.2f},
+      {"more than 32767 wires at 1.9 mm", 3e5f, 3.2f},
+      {"density beyond 32 bits", 3e38f, 3e38f},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(ChooseWire(c.irms, c.target).has_value()) << c.what;
+  }
+  // The Easy window's largest current stays well inside the count.
+  const std::optional<WireChoice> large = ChooseWire(300, 0.2f);
+  ASSERT_TRUE(large);
+  EXPECT_GT(large->WirePieces, 0);
+}
+
+}  // namespace

@@ -1,1 +1,190 @@
 #include "EasySearch.h"
+
+#include <cmath>
+
+#include "catalogue/Module1.h"
+#include "common/Arithmetic.h"
+#include "common/NumberText.h"
+
+namespace design {
+namespace {
+
+// 0.4 pi as the search holds it: the 64-bit product, not the nearest double to 1.25663704.
+constexpr double kFourTenthsPi = 0.4 * 3.1415926;
+constexpr double kPi = 3.1415926;
+constexpr double kMaxForce = 500.0;       // Oe
+constexpr double kMaxStackHeight = 18.0;  // mm, for stacks of more than four cores
+constexpr int kTurnsCap = 300;
+// All 18 group codes appended one after another.
+constexpr std::size_t kAllGroupsLength = 93;
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+std::string_view EasyGroupCode(const CoreRecord& core) {
+  const std::string_view series = TrimBlanks(core.Series);
+  const int mu = core.Permeability;
+  const auto oneOf = [mu](std::initializer_list<int> list) {
+    for (int m : list) {
+      if (m == mu) return true;
+    }
+    return false;
+  };
+  if (series == "ZEM" || series == "YOM") {
+    if (!oneOf({26, 40, 60, 75, 90})) return {};
+    static constexpr std::string_view zem[] = {"ZEM26", "ZEM40", "ZEM60", "ZEM75", "ZEM90"};
+    static constexpr std::string_view yom[] = {"YOM26", "YOM40", "YOM60", "YOM75", "YOM90"};
+    const int i = mu == 26 ? 0 : mu == 40 ? 1 : mu == 60 ? 2 : mu == 75 ? 3 : 4;
+    return series == "ZEM" ? zem[i] : yom[i];
+  }
+  if (series == "ZUK") {
+    switch (mu) {
+      case 26: return "ZUK26";
+      case 60: return "ZUK60";
+      case 75: return "ZUK75";
+      case 90: return "ZUK90";
+      case 125: return "ZUK125";
+      default: return {};
+    }
+  }
+  if (series == "ZEMC") return "ZEMC60";
+  if (series == "ZUK-L") return "ZUKL60";
+  if (series == "YAT") return "YAT40";
+  return {};
+}
+
+EasyCheck CheckEasyInputs(std::string_view currentText, std::string_view inductanceText) {
+  EasyCheck out;
+  if (currentText.empty()) {
+    out.errors.emplace_back(kMsgNoCurrent);
+    return out;
+  }
+  if (!common::IsNumericText(currentText)) {
+    out.errors.emplace_back(kMsgCurrentNotNumeric);
+    return out;
+  }
+  const double typed = common::ReadNumber(currentText);
+  const std::optional<float> held = common::ToSingle(typed);
+  float current = 0;
+  if (held) {
+    current = *held;
+  } else {
+    // Beyond the float range: a huge negative number is too small, a huge positive one too high.
+    current = typed < 0 ? 0.0f : 301.0f;
+  }
+  if (current < 0.1f) {
+    out.errors.emplace_back(kMsgCurrentTooSmall);
+    current = 0.1f;
+  }
+  if (current > 300.0f) {
+    out.errors.emplace_back(kMsgCurrentTooHigh);
+    return out;
+  }
+  if (inductanceText.empty()) {
+    out.errors.emplace_back(kMsgNoInductance);
+    return out;
+  }
+  if (!common::IsNumericText(inductanceText)) {
+    out.errors.emplace_back(kMsgInductanceNotNumeric);
+    return out;
+  }
+  const std::optional<float> target = common::ToSingle(common::ReadNumber(inductanceText));
+  if (!target || !(*target > 0.0f && *target <= 70000.0f)) {
+    out.errors.emplace_back(kMsgInductanceWrong);
+    return out;
+  }
+  out.current = current;
+  out.inductance = *target;
+  return out;
+}
+
+EasyOutcome RunEasySearch(const EasyRequest& request, const EasyPump& pump) {
+  EasyOutcome out;
+  const float I = request.Current;
+  const double root2 = std::sqrt(2.0);
+  float Irms = 0;
+  float Ipeak = 0;
+  if (request.CurrentIsPeak) {
+    Ipeak = I;
+    Irms = static_cast<float>(static_cast<double>(I) / root2);
+  } else {
+    Irms = I;
+    Ipeak = static_cast<float>(static_cast<double>(I) * root2);
+  }
+
+  if (!request.Density) {
+    out.end = EasyOutcome::End::NoValue;
+    return out;
+  }
+  const std::optional<float> targetDensity = common::ToSingle(static_cast<double>(*request.Density) + 0.2);
+  if (targetDensity) out.wire = ChooseWire(Irms, *targetDensity);
+  if (!out.wire) {
+    out.end = EasyOutcome::End::NoValue;
+    return out;
+  }
+  const WireChoice wire = *out.wire;
+  out.wireWarning = std::fabs(static_cast<double>(static_cast<float>(*request.Density)) -
+                              static_cast<double>(wire.CurrentDensity)) > 1.0;
+
+  // A count beyond the 16-bit range stacks no core: nothing to scan.
+  if (!request.CoreCount) return out;
+  const std::int16_t count = *request.CoreCount;
+  const float current = request.AtZeroAmps ? 0.0f : I;
+  const double wireSquare = static_cast<double>(wire.WireDia) * static_cast<double>(wire.WireDia);
+
+  std::string foundGroups;
+  const int total = CatalogueCount();
+  for (int i = 1; i <= total; ++i) {
+    const CoreRecord& core = Catalogue(i);
+    if (core.Permeability >= 147) continue;
+    const double fill = core.OD <= 30.0f ? 41.0 : 44.5;
+    const double turnsRoom =
+        std::floor(static_cast<double>(core.WindowArea) * 4.0 * fill / wireSquare / kPi / wire.WirePieces);
+    if (!(turnsRoom >= 1.0)) continue;  // also a room that is not a number
+    const int maxTurns = turnsRoom > kTurnsCap ? kTurnsCap : static_cast<int>(turnsRoom);
+    const std::string_view code = EasyGroupCode(core);
+    for (int n = 1; n <= maxTurns; ++n) {
+      const double h = static_cast<double>(n) * kFourTenthsPi * static_cast<double>(I) /
+                       static_cast<double>(core.PathLength);
+      if (h > kMaxForce) break;
+      if (core.HT > kMaxStackHeight && count > 4) break;
+      if (pump && !pump()) {
+        out.end = EasyOutcome::End::Stopped;
+        out.candidates.clear();
+        return out;
+      }
+      ++out.trials;
+      const std::optional<float> one = CalcInductance(static_cast<std::int16_t>(n), core, current);
+      const std::optional<float> trial =
+          one ? common::ToSingle(static_cast<double>(*one) * count) : std::nullopt;
+      if (!trial) {
+        out.end = EasyOutcome::End::NoValue;
+        out.candidates.clear();
+        return out;
+      }
+      if (foundGroups.size() >= kAllGroupsLength) return out;
+      if (*trial < request.TargetInductance) continue;
+      if (code.empty()) continue;
+      if (foundGroups.find(code) != std::string::npos) continue;
+      DesignInput c;
+      c.Core1 = core;
+      c.Core1Count = static_cast<float>(count);
+      c.Irms = Irms;
+      c.Ipeak = Ipeak;
+      c.WireDia = wire.WireDia;
+      c.WirePieces = wire.WirePieces;
+      c.Turns = static_cast<std::int16_t>(n);
+      c.CurrentDensity = wire.CurrentDensity;
+      out.candidates.push_back(std::move(c));
+      foundGroups.append(code);
+    }
+  }
+  return out;
+}
+
+}  // namespace design

@@ -110,6 +110,21 @@ struct Decimal {
   bool zero = false;
 };
 
+// Rounding to the shown digits can carry the largest 64-bit values past the range: the largest
+// double, 1.7976931348623157E+308, would show as 1.79769313486232E+308, a text that reads back as
+// infinity. Such a value keeps its digits cut instead of rounded up, so its text still reads back
+// as a number. `d.digits` holds every significant digit here.
+void KeepWithinRange(Decimal& d) {
+  if (d.exponent < std::numeric_limits<double>::max_exponent10) return;
+  const std::string text = d.digits + "e" + std::to_string(d.exponent - static_cast<int>(d.digits.size()) + 1);
+  double value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc::result_out_of_range) return;
+  int i = static_cast<int>(d.digits.size()) - 1;
+  for (; i >= 0 && d.digits[static_cast<std::size_t>(i)] == '0'; --i) d.digits[static_cast<std::size_t>(i)] = '9';
+  if (i >= 0) --d.digits[static_cast<std::size_t>(i)];
+}
+
 Decimal ToDecimal(double value, int significant) {
   Decimal d;
   if (value == 0.0) {
@@ -129,6 +144,7 @@ Decimal ToDecimal(double value, int significant) {
     if (IsDigit(text[i])) d.digits.push_back(text[i]);
   }
   d.exponent = std::atoi(buf + i + 1);
+  KeepWithinRange(d);
   while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
   return d;
 }

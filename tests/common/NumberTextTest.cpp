@@ -199,85 +199,60 @@ double Rounded(double value, int significant) {
 const std::regex kPlain(R"(-?(0|[1-9][0-9]*)(\.[0-9]*[1-9])?)");
 const std::regex kExponent(R"(-?[1-9](\.[0-9]*[1-9])?E[+-][0-9]{2,3})");
 
-std::vector<float> SampleFloats() {
-  std::vector<float> values = {
-      std::numeric_limits<float>::max(),        std::numeric_limits<float>::min(),
-      std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::epsilon(),
-      1e-5f, std::nextafter(1e-5f, 0.0f), 9.9999995e-6f, 1e7f, std::nextafter(1e7f, 0.0f), 9999999.0f,
-      0.1f, 1.005f, 8.110001f, 16777216.0f, 16777217.0f, 3.0e38f, 1e-38f, 123456.7f};
-  std::mt19937 random(20261227);
-  std::uniform_int_distribution<std::uint32_t> bits;
+// Random bit patterns over the whole range, ordinary magnitudes where the boxes' values live, the
+// given special values, and all of them negated.
+template <typename T, typename Bits, typename Engine>
+std::vector<T> Samples(std::vector<T> values, int largestExponent) {
+  Engine random(20261227);
+  std::uniform_int_distribution<Bits> bits;
   while (values.size() < 40000) {
-    const std::uint32_t b = bits(random);
-    float f;
-    std::memcpy(&f, &b, sizeof f);
-    if (std::isfinite(f)) values.push_back(f);
+    const Bits b = bits(random);
+    T v;
+    std::memcpy(&v, &b, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
   }
-  // Plenty of ordinary magnitudes too, where the boxes' values live.
   std::uniform_real_distribution<double> mantissa(1, 10);
-  std::uniform_int_distribution<int> exponent(-8, 9);
-  for (int i = 0; i < 20000; ++i) {
-    values.push_back(static_cast<float>(mantissa(random) * std::pow(10.0, exponent(random))));
-  }
+  std::uniform_int_distribution<int> exponent(-8, largestExponent);
+  for (int i = 0; i < 20000; ++i) values.push_back(static_cast<T>(mantissa(random) * std::pow(10.0, exponent(random))));
   const std::size_t n = values.size();
   for (std::size_t i = 0; i < n; ++i) values.push_back(-values[i]);
   return values;
 }
 
-std::vector<double> SampleDoubles() {
-  std::vector<double> values = {
-      std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(), 1e-5,
-      std::nextafter(1e-5, 0.0), 1e15, std::nextafter(1e15, 0.0), 999999999999999.4, 0.1, 1.005, 2.675,
-      std::numeric_limits<double>::max(), 1.7976931348623e308, 1e308, 2.2250738585072014e-308, 1e-320, 0.3, 123456789.123456789};
-  std::mt19937_64 random(20261227);
-  std::uniform_int_distribution<std::uint64_t> bits;
-  while (values.size() < 40000) {
-    const std::uint64_t b = bits(random);
-    double d;
-    std::memcpy(&d, &b, sizeof d);
-    if (std::isfinite(d)) values.push_back(d);
-  }
-  std::uniform_real_distribution<double> mantissa(1, 10);
-  std::uniform_int_distribution<int> exponent(-8, 17);
-  for (int i = 0; i < 20000; ++i) values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
-  const std::size_t n = values.size();
-  for (std::size_t i = 0; i < n; ++i) values.push_back(-values[i]);
-  return values;
-}
-
-// Every text the short forms produce reads back as the number it shows, and showing that number
-// again gives the same text.
-TEST(NumberText, ShortFormsReadBackAsTheNumberTheyShow) {
+// Each text reads back as the value rounded to `significant` digits, has the plain form exactly
+// while that lies in [1E-05, plainBelow), and shows again as the same text.
+template <typename T, typename Show>
+void ExpectRoundTrips(const std::vector<T>& values, Show show, int significant, double plainBelow) {
   int failures = 0;
-  for (float v : SampleFloats()) {
-    const std::optional<std::string> text = common::ShowSingle(v);
+  for (T v : values) {
+    const std::optional<std::string> text = show(v);
     ASSERT_TRUE(text) << v;
-    const double expected = Rounded(v, 7);
+    const double expected = Rounded(v, significant);
     const double read = ReadNumber(*text);
-    const bool plainRange = std::fabs(expected) >= 1e-5 && std::fabs(expected) < 1e7;
-    const bool formOk = expected == 0 ? *text == "0"
-                                      : std::regex_match(*text, plainRange ? kPlain : kExponent);
-    const bool again = common::ShowSingle(static_cast<float>(read)) == text;
+    const bool plain = std::fabs(expected) >= 1e-5 && std::fabs(expected) < plainBelow;
+    const bool formOk = expected == 0 ? *text == "0" : std::regex_match(*text, plain ? kPlain : kExponent);
+    const bool again = show(static_cast<T>(read)) == text;
     if ((read != expected || !formOk || !again) && ++failures <= 10) {
-      ADD_FAILURE() << "float " << v << " shows \"" << *text << "\", reads back " << read << ", expected "
-                    << expected;
-    }
-  }
-  for (double v : SampleDoubles()) {
-    const std::optional<std::string> text = common::ShowDouble(v);
-    ASSERT_TRUE(text) << v;
-    const double expected = Rounded(v, 15);
-    const double read = ReadNumber(*text);
-    const bool plainRange = std::fabs(expected) >= 1e-5 && std::fabs(expected) < 1e15;
-    const bool formOk = expected == 0 ? *text == "0"
-                                      : std::regex_match(*text, plainRange ? kPlain : kExponent);
-    const bool again = common::ShowDouble(read) == text;
-    if ((read != expected || !formOk || !again) && ++failures <= 20) {
-      ADD_FAILURE() << "double " << v << " shows \"" << *text << "\", reads back " << read << ", expected "
-                    << expected;
+      ADD_FAILURE() << v << " shows \"" << *text << "\", reads back " << read << ", expected " << expected;
     }
   }
   EXPECT_EQ(failures, 0);
+}
+
+TEST(NumberText, ShortFormsReadBackAsTheNumberTheyShow) {
+  const std::vector<float> floats = Samples<float, std::uint32_t, std::mt19937>(
+      {std::numeric_limits<float>::max(), std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(),
+       std::numeric_limits<float>::epsilon(), 1e-5f, std::nextafter(1e-5f, 0.0f), 9.9999995e-6f, 1e7f,
+       std::nextafter(1e7f, 0.0f), 9999999.0f, 0.1f, 1.005f, 8.110001f, 16777216.0f, 16777217.0f, 3.0e38f, 1e-38f,
+       123456.7f},
+      9);
+  ExpectRoundTrips(floats, [](float v) { return common::ShowSingle(v); }, 7, 1e7);
+  const std::vector<double> doubles = Samples<double, std::uint64_t, std::mt19937_64>(
+      {std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(), 1e-5, std::nextafter(1e-5, 0.0),
+       1e15, std::nextafter(1e15, 0.0), 999999999999999.4, 0.1, 1.005, 2.675, std::numeric_limits<double>::max(),
+       1.7976931348623e308, 1e308, 2.2250738585072014e-308, 1e-320, 0.3, 123456789.123456789},
+      17);
+  ExpectRoundTrips(doubles, [](double v) { return common::ShowDouble(v); }, 15, 1e15);
 }
 
 // The fixed patterns too: their text reads back as the rounded value.

@@ -65,6 +65,12 @@ using circuits::UpperBound;
 
 constexpr int kTwipsPerPixel = 15;
 
+// The widest texts the boxes show in ordinary use: a typed value, a 32-bit short text with an
+// exponent, and a 64-bit text with all 15 digits (whose rare exponent forms scroll).
+const QString kWidestInput = QStringLiteral("8888.8888");
+const QString kWidestSingle = QStringLiteral("-8.888888E-08");
+const QString kWidestDouble = QStringLiteral("-8.88888888888888");
+
 bool Passes(const InputSpec& spec, double value) {
   if (!(value > 0.0)) return false;
   switch (spec.bound) {
@@ -93,13 +99,14 @@ QGroupBox* MakeFrame(const char* name, const char* caption, QWidget* parent) {
 
 // One row of a frame: the label at the left, its box at the right.
 QLineEdit* AddRow(QGridLayout* grid, const char* boxName, const char* labelName, const char* caption,
-                  QWidget* frame) {
+                  QWidget* frame, const QString& widestText) {
   const int row = grid->rowCount();
   auto* label = new QLabel(QString::fromUtf8(caption), frame);
   label->setObjectName(LabelName(labelName, boxName));
   auto* box = new QLineEdit(frame);
   box->setObjectName(QString::fromUtf8(boxName));
-  box->setMinimumWidth(96);
+  // Room for the widest text the box is meant to show, plus the box's own frame and margins.
+  box->setMinimumWidth(box->fontMetrics().horizontalAdvance(widestText) + 14);
   label->setBuddy(box);
   grid->addWidget(label, row, 0);
   grid->addWidget(box, row, 1);
@@ -150,7 +157,7 @@ void TopologyWindow::BuildControls() {
 
   QGridLayout* parameterRows = MakeRows(Frame2);
   for (const InputSpec& spec : description_.inputs) {
-    QLineEdit* box = AddRow(parameterRows, spec.box, spec.labelName, spec.label, Frame2);
+    QLineEdit* box = AddRow(parameterRows, spec.box, spec.labelName, spec.label, Frame2, kWidestInput);
     box->setText(QString::fromUtf8(spec.initial));
     inputs_.push_back({&spec, box});
   }
@@ -158,7 +165,11 @@ void TopologyWindow::BuildControls() {
 
   QGridLayout* resultRows = MakeRows(Frame3);
   for (const circuits::ResultSpec& spec : description_.results) {
-    AddRow(resultRows, spec.box, spec.labelName, spec.label, Frame3);
+    bool wide = false;
+    for (const circuits::FormulaStep& step : description_.formulas) {
+      if (std::string_view(step.box) == spec.box) wide = step.precision == Precision::Double;
+    }
+    AddRow(resultRows, spec.box, spec.labelName, spec.label, Frame3, wide ? kWidestDouble : kWidestSingle);
   }
   resultRows->setRowStretch(resultRows->rowCount(), 1);
   for (const circuits::FormulaStep& step : description_.formulas) {

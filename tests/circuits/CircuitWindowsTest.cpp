@@ -770,6 +770,14 @@ void CircuitWindowsTest::layoutFits() {
     }
   }
   QVERIFY(w->cmdCal->width() >= w->cmdCal->sizeHint().width());
+
+  // The widest results a box shows in ordinary use are seen whole (the PFC window's RMS current
+  // has 15 digits).
+  for (const QString& r : Expected(window).results) {
+    QLineEdit* box = BoxOf(w.get(), r);
+    box->setText(window == "PFC" && r == "txtILrms" ? "-2.31910943447508" : "-1.234568E-05");
+    QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= box->width() - 10, qPrintable(r));
+  }
 }
 
 QTEST_MAIN(CircuitWindowsTest)

@@ -621,6 +621,12 @@ void CircuitWindowsTest::focusOrder() {
   QFETCH(QString, window);
   const ExpectedWindow& spec = Expected(window);
   auto w = Make(window);
+  // A caller that focuses the first control of the window's focus chain finds the same box.
+  QWidget* firstInChain = w->nextInFocusChain();
+  while (firstInChain != w.get() && firstInChain->focusPolicy() == Qt::NoFocus) {
+    firstInChain = firstInChain->nextInFocusChain();
+  }
+  QCOMPARE(firstInChain->objectName(), spec.focusOrder.front());
   w->show();
   QVERIFY(QTest::qWaitForWindowActive(w.get()));
   QCOMPARE(QApplication::focusWidget()->objectName(), spec.focusOrder.front());

@@ -120,6 +120,15 @@ TEST_F(WorkedExample, SecondCoreChangesOnlyItsOwnCopies) {
   EXPECT_TRUE(sameFigures(*withSecond, expected));
 }
 
+// 0.4 pi is the 64-bit product 0.4 * 3.1415926, one unit in the last place above the literal
+// 1.25663704; with this many turns and this current the difference reaches the 32-bit result.
+TEST_F(WorkedExample, FourTenthsPiIsTheSixtyFourBitProduct) {
+  const std::optional<DesignResult> r = CalcDesign(core, core, 1, 0, 0, 61.541f, 61.541f, 0, 1.4f, 2, 9199);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(Shown(r->Hrms), "87288.59");  // the literal would give 87288.58
+  EXPECT_EQ(Shown(r->Hpeak), "87288.59");
+}
+
 TEST_F(WorkedExample, MagnetisingForceAndTrialInductance) {
   EXPECT_EQ(Shown(CalcH(41, 10, core)), "63.21748");  // 1.25664, against Hrms 63.21733 of CalcDesign
   EXPECT_EQ(Shown(CalcInductance(41, core, 0)), "127.756");

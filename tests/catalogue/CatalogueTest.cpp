@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
@@ -13,6 +14,18 @@
 namespace {
 
 std::string Shown(float value) { return common::ShowSingle(value).value_or("<none>"); }
+
+// Checked in a freshly started copy of this program, whatever the other tests have built.
+TEST(CatalogueBeforeBuilding, HoldsNoRecords) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        bool empty = CatalogueCount() == 0;
+        for (int i = 0; i <= 755; ++i) empty = empty && Catalogue(i) == CoreRecord{};
+        std::exit(empty ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
 
 class CatalogueTest : public ::testing::Test {
  protected:

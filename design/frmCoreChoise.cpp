@@ -230,10 +230,7 @@ void frmCoreChoise::BuildControls() {
   const QString host = QString::fromLatin1(platform::kMakerHost);
   labURL = Named(new QLabel(QStringLiteral("Welcome to visit our web site: ") + host, Frame6), "labURL");
   labURL->setCursor(HandCursor());
-  for (QLabel* label : {Label1, Label2, Label4, Label5, Label6, Label10, labURL}) {
-    label->setTextFormat(Qt::PlainText);
-    guide->addWidget(label);
-  }
+  for (QLabel* label : {Label1, Label2, Label4, Label5, Label6, Label10, labURL}) guide->addWidget(label);
   guide->addStretch(1);
   notes->addWidget(Frame6, 3);
 
@@ -261,8 +258,14 @@ void frmCoreChoise::BuildControls() {
   note->addWidget(labCoreNote02);
   note->addWidget(labCoreNote03);
   note->addStretch(1);
-  for (QLabel* label : frmCoreNote->findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   notes->addWidget(frmCoreNote, 2);
+  // The notes wrap rather than lose their ends where a font runs wide.
+  for (QGroupBox* box : {Frame6, frmCoreNote}) {
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+      label->setTextFormat(Qt::PlainText);
+      label->setWordWrap(true);
+    }
+  }
   outer->addLayout(notes);
 }
 
@@ -316,9 +319,12 @@ void frmCoreChoise::cmdJiSuan_Click() {
   searching_ = true;
   stopRequested_ = false;
   setEnabled(false);
-  const design::EasyPump pump = design::ThrottledPump([self] {
+  // The search stops when the window is closed or deleted, or when the program's main window
+  // goes away (File > Exit): nobody would see its result.
+  const bool onScreen = window()->isVisible();
+  const design::EasyPump pump = design::ThrottledPump([self, onScreen] {
     QCoreApplication::processEvents();
-    return self && !self->stopRequested_ && !QCoreApplication::closingDown();
+    return self && !self->stopRequested_ && (!onScreen || self->window()->isVisible());
   });
   const design::EasyOutcome outcome = design::RunEasySearch(request, pump);
   if (!self) return;

@@ -10,8 +10,9 @@
 // txtShow receives the detail exactly as built, lines joined by CR LF; the text box shows each CR
 // LF as a line break, so its toPlainText() gives the same lines joined by LF.
 //
-// Closing the window (or the whole program) while a search runs stops the search at its next
-// message processing; the search then leaves the list empty and shows nothing.
+// Closing the window, deleting it, or closing the program's main window while a search runs stops
+// the search at its next message processing; the search then leaves the list empty and shows
+// nothing.
 #include <QWidget>
 #include <array>
 

@@ -1,4 +1,617 @@
+// The Easy Inductor Design window driven through its widgets: typing, option buttons, the combo
+// boxes, the Easy Design button and the result list; message boxes and web pages are seen through
+// the recording desktop.
+//
+// txtShow holds the detail as the window wrote it, lines joined by CR LF; the text box turns each
+// CR LF into a line break, so these tests compare toPlainText() with the expected lines joined by
+// LF (the exact CR LF string is pinned in EasySearchTest).
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
-class EasyWindowTest : public QObject { Q_OBJECT };
+#include <memory>
+
+#include "catalogue/Module1.h"
+#include "design/EasySearch.h"
+#include "design/EasyText.h"
+#include "design/frmCoreChoise.h"
+#include "frame/MDIMain.h"
+#include "platform/Desktop.h"
+
+using platform::RecordingDesktop;
+
+namespace {
+
+using Message = QPair<QString, QString>;  // title, text
+using Messages = QList<Message>;
+
+const QString kError = QStringLiteral("Error");
+const QString kWarning = QStringLiteral("Warning");
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+Messages MessagesOf(const RecordingDesktop& desk) {
+  Messages out;
+  for (const auto& call : desk.messages()) out.append({call.title, call.text});
+  return out;
+}
+
+// Empties a box with keys that type no character (so no key rule stands in the way), then types.
+void Retype(QWidget* box, const QString& text) {
+  box->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(box, Qt::Key_Home);
+  QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+  QTest::keyClick(box, Qt::Key_Delete);
+  QTest::keyClicks(box, text);
+}
+
+// Two texts from the search for the same inputs, as the window's lines should read.
+QStringList ScanLines(float current, bool peak, float inductance, bool atZero, int count) {
+  design::EasyRequest r;
+  r.Current = current;
+  r.CurrentIsPeak = peak;
+  r.TargetInductance = inductance;
+  r.AtZeroAmps = atZero;
+  r.CoreCount = static_cast<std::int16_t>(count);
+  r.Density = 3;
+  QStringList lines;
+  for (const DesignInput& c : design::RunEasySearch(r).candidates) {
+    lines << QString::fromStdString(design::EasyCandidateLine(c));
+  }
+  return lines;
+}
+
+QStringList Items(const QListWidget* list) {
+  QStringList out;
+  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+  return out;
+}
+
+}  // namespace
+
+class EasyWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { BuildCatalogue(); }
+  void init();
+  void cleanup();
+
+  void initialState();
+  void fixedTexts_data();
+  void fixedTexts();
+  void keyRules_data();
+  void keyRules();
+  void currentBoxEmptiesZeroOnFocus();
+
+  void checks_data();
+  void checks();
+  void workedExamples_data();
+  void workedExamples();
+  void messagesFollowTheirMoment();
+  void detailTexts_data();
+  void detailTexts();
+  void detailStaysUntilNextSelection();
+  void clickWithoutLineShowsNothing();
+  void coreCountBeyondSixteenBits();
+
+  void searchDisablesWindowAndKeepsProgramResponsive();
+  void stopMidSearch_data();
+  void stopMidSearch();
+
+  void links();
+
+ private:
+  void Search(const QString& current, const QString& inductance, bool peak = false, bool atZero = false,
+              const QString& count = QStringLiteral("1"));
+  void SelectLine(int row);
+
+  template <typename T>
+  T* Get(const char* name) {
+    T* w = win_->findChild<T*>(QString::fromLatin1(name));
+    if (!w) qFatal("no control %s", name);
+    return w;
+  }
+
+  std::unique_ptr<RecordingDesktop> desk_;
+  QPointer<frmCoreChoise> win_;
+};
+
+void EasyWindowTest::init() {
+  desk_ = std::make_unique<RecordingDesktop>();
+  win_ = new frmCoreChoise();
+  win_->show();
+  QApplication::setActiveWindow(win_);
+  QVERIFY(QTest::qWaitForWindowActive(win_));
+}
+
+void EasyWindowTest::cleanup() {
+  delete win_.data();
+  desk_.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // No window of a test may outlive it.
+  for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+void EasyWindowTest::Search(const QString& current, const QString& inductance, bool peak, bool atZero,
+                            const QString& count) {
+  Retype(Get<QLineEdit>("txtDianliu"), current);
+  Retype(Get<QLineEdit>("txtDianganliang"), inductance);
+  QTest::mouseClick(Get<QRadioButton>(peak ? "optIpeak" : "optIrms"), Qt::LeftButton);
+  QTest::mouseClick(Get<QRadioButton>(atZero ? "optStatic" : "optAtCurrent"), Qt::LeftButton);
+  Retype(Get<QComboBox>("cmbCoreCount"), count);
+  QTest::mouseClick(Get<QPushButton>("cmdJiSuan"), Qt::LeftButton);
+}
+
+void EasyWindowTest::SelectLine(int row) {
+  auto* list = Get<QListWidget>("lstResut");
+  QVERIFY(row < list->count());
+  list->scrollToItem(list->item(row));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+  QCOMPARE(list->currentRow(), row);
+}
+
+void EasyWindowTest::initialState() {
+  QCOMPARE(win_->windowTitle(), QStringLiteral("Easy Design"));
+  QVERIFY(!win_->windowIcon().isNull());
+  QCOMPARE(win_->size(), QSize(874, 689));
+  QCOMPARE(win_->minimumSize(), win_->maximumSize());
+  QCOMPARE(Get<QLineEdit>("txtDianliu")->text(), QString());
+  QCOMPARE(Get<QLineEdit>("txtDianganliang")->text(), QString());
+  QVERIFY(Get<QRadioButton>("optIrms")->isChecked());
+  QVERIFY(!Get<QRadioButton>("optIpeak")->isChecked());
+  QVERIFY(Get<QRadioButton>("optAtCurrent")->isChecked());
+  QVERIFY(!Get<QRadioButton>("optStatic")->isChecked());
+  auto* count = Get<QComboBox>("cmbCoreCount");
+  auto* density = Get<QComboBox>("cmbCurrentDensity");
+  QVERIFY(count->isEditable());
+  QVERIFY(density->isEditable());
+  QCOMPARE(count->currentText(), QStringLiteral("1"));
+  QCOMPARE(density->currentText(), QStringLiteral("3"));
+  QStringList counts, densities;
+  for (int i = 0; i < count->count(); ++i) counts << count->itemText(i);
+  for (int i = 0; i < density->count(); ++i) densities << density->itemText(i);
+  QCOMPARE(counts, (QStringList{"1", "2", "3", "4", "5", "6"}));
+  QCOMPARE(densities, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+  QCOMPARE(Get<QListWidget>("lstResut")->count(), 0);
+  auto* show = Get<QPlainTextEdit>("txtShow");
+  QCOMPARE(show->toPlainText(), QString());
+  QVERIFY(!show->isReadOnly());
+  QCOMPARE(show->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  QCOMPARE(show->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  // The two option pairs are independent: choosing one of a pair leaves the other pair alone.
+  QTest::mouseClick(Get<QRadioButton>("optIpeak"), Qt::LeftButton);
+  QVERIFY(Get<QRadioButton>("optIpeak")->isChecked());
+  QVERIFY(!Get<QRadioButton>("optIrms")->isChecked());
+  QVERIFY(Get<QRadioButton>("optAtCurrent")->isChecked());
+  QTest::mouseClick(Get<QRadioButton>("optStatic"), Qt::LeftButton);
+  QVERIFY(Get<QRadioButton>("optStatic")->isChecked());
+  QVERIFY(Get<QRadioButton>("optIpeak")->isChecked());
+  // labURL's own pointer: the stored hand picture with its hot spot at the finger tip.
+  const QCursor cursor = Get<QLabel>("labURL")->cursor();
+  QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+  QCOMPARE(cursor.hotSpot(), QPoint(10, 2));
+  QVERIFY(Get<QLabel>("labURL")->text().contains(QString::fromLatin1(platform::kMakerHost)));
+}
+
+void EasyWindowTest::fixedTexts_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("text");
+  const char* rows[][2] = {
+      {"Frame2", "Please input parameters"},
+      {"labDianliu", "Curent(A)"},
+      {"optIrms", "Rms Curent"},
+      {"optIpeak", "Peak Curent"},
+      {"labDianganliang", "Inductance(\xCE\xBCH)"},
+      {"optAtCurrent", "@Curent"},
+      {"optStatic", "@0A"},
+      {"Label7", "Core Number(Pcs)"},
+      {"Label3", "Current Density(A/mm^2)"},
+      {"Frame1", "Result\xEF\xBC\x9A"},
+      {"Label13", "Please click the left list item to show"},
+      {"cmdJiSuan", "Easy Design(&C)"},
+      {"cmdRequestSample", "Request Samples(&R)"},
+      {"Frame6", "VEXA's core Selection Guide"},
+      {"Label1", "1、The best selection is the ones that work well for you."},
+      {"Label2", "2、Core Loss:ZAR<ZUK\xEF\xBC\x9CZEM\xEF\xBC\x9CYAT\xEF\xBC\x9B"
+                 "DC: ZEM\xEF\xBC\x9EYAT\xEF\xBC\x9EZAR>ZUK"},
+      {"Label4", "3、Cost(Same size):YAT＜ZUK＜ZEM<ZAR"},
+      {"Label5", "4、You can use more than one core(Recommended no more than four cores superimposed)"},
+      {"Label6", "5、If it can not choose a solution,please connect us."},
+      {"Label10", "6、Default Ipk=1.414\xC3\x97Irms"},
+      {"frmCoreNote", "About the part number of core"},
+      {"labCoreNote", "Part number consists of three parts"},
+      {"labCoreNote01", "1\xE3\x80\x81The first three letters is the core of the series"},
+      {"labNote_01_01", "ZEM Core:FeSi alloy"},
+      {"Label9", "ZUK Core:FeSiAl alloy"},
+      {"Label8", "ZAR Core:FeSi 2.0 alloy"},
+      {"Label11", "YAT Core:FeSi alloy"},
+      {"labCoreNote02", "2、The second three letters is OD of core,inch"},
+      {"labCoreNote03", "3、The last three letters is permeability"},
+  };
+  for (const auto& r : rows) QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << U(r[1]);
+}
+
+void EasyWindowTest::fixedTexts() {
+  QFETCH(QString, name);
+  QFETCH(QString, text);
+  QWidget* w = win_->findChild<QWidget*>(name);
+  QVERIFY2(w, qPrintable(name));
+  QString shown;
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    shown = label->text();
+    // Nothing cut off: the label is as wide as its text needs, or as tall as its wrapped lines.
+    if (label->wordWrap()) {
+      QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(name));
+    } else {
+      QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(name));
+      QVERIFY2(label->height() >= label->sizeHint().height(), qPrintable(name));
+    }
+  } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    shown = button->text();
+    QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(name));
+  } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+    shown = box->title();
+  }
+  QCOMPARE(shown, text);
+}
+
+void EasyWindowTest::keyRules_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("current: digits and point only") << "txtDianliu" << "1a2.-5 e" << "12.5";
+  QTest::newRow("inductance: digits and point only") << "txtDianganliang" << "x10e3,5" << "1035";
+  QTest::newRow("core count: digits and point only") << "cmbCoreCount" << "2x.5" << "2.5";
+  QTest::newRow("density: nothing typed gets in") << "cmbCurrentDensity" << "7\b\r" << "3";
+}
+
+void EasyWindowTest::keyRules() {
+  QFETCH(QString, box);
+  QFETCH(QString, typed);
+  QFETCH(QString, expected);
+  QWidget* target = win_->findChild<QWidget*>(box);
+  QVERIFY(target);
+  if (auto* combo = qobject_cast<QComboBox*>(target)) {
+    // Keys reach a combo box first, as the keyboard delivers them.
+    if (box == QLatin1String("cmbCoreCount")) Retype(combo, QString());
+    combo->setFocus();
+    for (const QChar ch : typed) {
+      if (ch == u'\b') QTest::keyClick(combo, Qt::Key_Backspace);
+      else if (ch == u'\r') QTest::keyClick(combo, Qt::Key_Return);
+      else QTest::keyClicks(combo, QString(ch));
+    }
+    QCOMPARE(combo->currentText(), expected);
+    // Ctrl+V is a typed control character: discarded too.
+    QTest::keyClick(combo, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(combo->currentText(), expected);
+  } else {
+    Retype(target, typed);
+    QCOMPARE(qobject_cast<QLineEdit*>(target)->text(), expected);
+  }
+}
+
+void EasyWindowTest::currentBoxEmptiesZeroOnFocus() {
+  auto* current = Get<QLineEdit>("txtDianliu");
+  auto* inductance = Get<QLineEdit>("txtDianganliang");
+  for (const auto& [typed, after] : {std::pair{"0", ""}, std::pair{"0.0", "0.0"}, std::pair{"10", "10"}}) {
+    Retype(current, U(typed));
+    QTest::mouseClick(inductance, Qt::LeftButton);
+    QVERIFY(inductance->hasFocus());
+    QCOMPARE(current->text(), U(typed));
+    QTest::mouseClick(current, Qt::LeftButton);
+    QVERIFY(current->hasFocus());
+    QCOMPARE(current->text(), U(after));
+  }
+}
+
+void EasyWindowTest::checks_data() {
+  QTest::addColumn<QString>("current");
+  QTest::addColumn<QString>("inductance");
+  QTest::addColumn<QStringList>("texts");
+  const QString a = U(design::kMsgNoCurrent), b = U(design::kMsgCurrentNotNumeric),
+                c = U(design::kMsgCurrentTooSmall), d = U(design::kMsgCurrentTooHigh),
+                e = U(design::kMsgNoInductance), f = U(design::kMsgInductanceNotNumeric),
+                g = U(design::kMsgInductanceWrong);
+  const QString huge = QStringLiteral("1") + QString(40, u'0');
+  QTest::newRow("both empty: only the current") << "" << "" << QStringList{a};
+  QTest::newRow("two points") << "1.2.3" << "10" << QStringList{b};
+  QTest::newRow("too high") << "300.5" << "10" << QStringList{d};
+  QTest::newRow("too small, then no inductance") << "0.05" << "" << QStringList{c, e};
+  QTest::newRow("zero, then inductance not numeric") << "0" << "1.2.3" << QStringList{c, f};
+  QTest::newRow("inductance zero") << "10" << "0" << QStringList{g};
+  QTest::newRow("inductance above 70000") << "10" << "70001" << QStringList{g};
+  QTest::newRow("current beyond the float range is too high") << huge << "10" << QStringList{d};
+  QTest::newRow("inductance beyond the float range is not right") << "10" << huge << QStringList{g};
+}
+
+void EasyWindowTest::checks() {
+  QFETCH(QString, current);
+  QFETCH(QString, inductance);
+  QFETCH(QStringList, texts);
+  auto* show = Get<QPlainTextEdit>("txtShow");
+  Retype(show, QStringLiteral("kept"));
+  Search(current, inductance);
+  Messages expected;
+  for (const QString& t : texts) expected.append({kError, t});
+  QCOMPARE(MessagesOf(*desk_), expected);
+  for (const auto& call : desk_->messages()) QCOMPARE(call.owner, win_.data());
+  QCOMPARE(Get<QListWidget>("lstResut")->count(), 0);
+  QVERIFY(win_->isEnabled());
+  QCOMPARE(show->toPlainText(), QStringLiteral("kept"));
+  QCOMPARE(Get<QLineEdit>("txtDianliu")->text(), current);  // the box keeps what was typed
+}
+
+void EasyWindowTest::workedExamples_data() {
+  QTest::addColumn<QString>("current");
+  QTest::addColumn<bool>("peak");
+  QTest::addColumn<QString>("inductance");
+  QTest::addColumn<bool>("atZero");
+  QTest::addColumn<QString>("count");
+  QTest::addColumn<Messages>("messages");
+  QTest::addColumn<QStringList>("lines");
+
+  QStringList first;
+  const char* parts[][2] = {
+      {"ZEM130075", "41"}, {"ZEM130090", "38"},  {"ZEM135060", "57"},   {"ZEM157026", "55"}, {"ZEM157040", "45"},
+      {"YOM130075", "41"}, {"YOM130090", "38"},  {"YOM135060", "57"},   {"YOM157026", "55"}, {"YOM157040", "44"},
+      {"ZUK141075", "51"}, {"ZUK141090", "52"},  {"ZUK157026", "61"},   {"ZUK157060", "40"}, {"ZUK157125", "35"},
+      {"ZEM141060C", "49"}, {"ZUK157060-L", "42"}, {"YAT157040", "46"},
+  };
+  for (const auto& p : parts) {
+    first << U(p[0]) + U("  Current density=3.25；Winding=1.4；Wire pieces=2；Turns=") + U(p[1]);
+  }
+  QTest::newRow("10 A rms, 100 uH at the current") << "10" << false << "100" << false << "1" << Messages{} << first;
+
+  // For these two only the first line is given by hand; the others must be what the scan lists.
+  QStringList second = ScanLines(10, true, 100, true, 1);
+  QCOMPARE(second.size(), 18);
+  QCOMPARE(second.front(), U("ZEM130026  Current density=3.27；Winding=0.5；Wire pieces=11；Turns=60"));
+  for (const QString& line : second) QVERIFY(line.contains(U("  Current density=3.27；Winding=0.5；Wire pieces=11；Turns=")));
+  QTest::newRow("10 A peak, 100 uH at 0 A") << "10" << true << "100" << true << "1" << Messages{} << second;
+
+  QStringList third = ScanLines(0.1f, false, 10, false, 5);
+  QCOMPARE(third.size(), 18);
+  QCOMPARE(third.front(), U("ZEM038026  Current density=1.41；Winding=0.3；Wire pieces=1；Turns=12"));
+  for (const QString& line : third) QVERIFY(line.contains(U("  Current density=1.41；Winding=0.3；Wire pieces=1；Turns=")));
+  QTest::newRow("0.05 A raised to 0.1 A, five cores")
+      << "0.05" << false << "10" << false << "5"
+      << Messages{{kError, U(design::kMsgCurrentTooSmall)}, {kWarning, U(design::kMsgNoWire)}} << third;
+
+  QTest::newRow("300 A, 70000 uH: nothing") << "300" << false << "70000" << false << "1"
+                                           << Messages{{kError, U(design::kMsgNoCore)}} << QStringList{};
+  QTest::newRow("no core stacked: nothing") << "10" << false << "100" << false << "0"
+                                           << Messages{{kError, U(design::kMsgNoCore)}} << QStringList{};
+}
+
+void EasyWindowTest::workedExamples() {
+  QFETCH(QString, current);
+  QFETCH(bool, peak);
+  QFETCH(QString, inductance);
+  QFETCH(bool, atZero);
+  QFETCH(QString, count);
+  QFETCH(Messages, messages);
+  QFETCH(QStringList, lines);
+  Search(current, inductance, peak, atZero, count);
+  QCOMPARE(MessagesOf(*desk_), messages);
+  auto* list = Get<QListWidget>("lstResut");
+  QCOMPARE(Items(list), lines);
+  QCOMPARE(list->currentRow(), -1);  // filling the list selects nothing
+  QVERIFY(win_->isEnabled());
+  QVERIFY(!win_->IsSearching());
+}
+
+void EasyWindowTest::messagesFollowTheirMoment() {
+  // The too-small message comes before the search (list still empty), the wire warning after the
+  // list is filled; both with the window enabled.
+  QList<int> linesAtMessage;
+  QList<bool> enabledAtMessage;
+  desk_->onInformation = [&](const RecordingDesktop::Call&) {
+    linesAtMessage << Get<QListWidget>("lstResut")->count();
+    enabledAtMessage << win_->isEnabled();
+  };
+  Search(QStringLiteral("0.05"), QStringLiteral("10"), false, false, QStringLiteral("5"));
+  QCOMPARE(linesAtMessage, (QList<int>{0, 18}));
+  QCOMPARE(enabledAtMessage, (QList<bool>{true, true}));
+}
+
+void EasyWindowTest::detailTexts_data() {
+  QTest::addColumn<bool>("peak");
+  QTest::addColumn<bool>("atZero");
+  QTest::addColumn<QStringList>("tail");
+  QTest::newRow("first candidate, 10 A rms at the current")
+      << false << false
+      << QStringList{U("Core PN：ZEM130075"),
+                     U("Size：OD×ID×HT=33.83×19.3×11.61 mm"),
+                     U("AL Value：76 nH/N*N"),
+                     U("Path length：8.15 cm"),
+                     U("Ae：0.672 c㎡"),
+                     QString(),
+                     U("Winding：1.4mm×2Pcs"),
+                     U("Turns：41"),
+                     U("Current density：3.25 A/m㎡"),
+                     U("DCR：9.52mΩ"),
+                     U("Copper Loss：0.952W"),
+                     U("L@0A：127.756μH"),
+                     U("L@10.00A：101.32μH （H=63.22Oe）"),
+                     U("L@14.14A：86.66μH （H=89.40Oe）")};
+  QTest::newRow("first candidate, 10 A peak at 0 A")
+      << true << true
+      << QStringList{U("L@0A：100.8μH"), U("L@7.07A：97.56μH （H=65.42Oe）"), U("L@10.00A：95.53μH （H=92.51Oe）")};
+}
+
+void EasyWindowTest::detailTexts() {
+  QFETCH(bool, peak);
+  QFETCH(bool, atZero);
+  QFETCH(QStringList, tail);
+  Search(QStringLiteral("10"), QStringLiteral("100"), peak, atZero);
+  SelectLine(0);
+  const QStringList shown = Get<QPlainTextEdit>("txtShow")->toPlainText().split(u'\n');
+  QCOMPARE(shown.size(), 14);
+  QCOMPARE(shown.mid(14 - tail.size()), tail);
+  if (!atZero) QCOMPARE(shown.front(), U("Core PN：ZEM130075"));
+}
+
+void EasyWindowTest::detailStaysUntilNextSelection() {
+  auto* show = Get<QPlainTextEdit>("txtShow");
+  auto* list = Get<QListWidget>("lstResut");
+  Search(QStringLiteral("10"), QStringLiteral("100"));
+  SelectLine(1);
+  const QString second = show->toPlainText();
+  QVERIFY(second.startsWith(U("Core PN：ZEM130090")));
+  // Keys move the selection too.
+  QTest::keyClick(list, Qt::Key_Down);
+  QVERIFY(show->toPlainText().startsWith(U("Core PN：ZEM135060")));
+  SelectLine(1);
+  // A new search keeps the old detail until a line is selected; then the new candidate shows.
+  Search(QStringLiteral("10"), QStringLiteral("100"), true, true);
+  QCOMPARE(show->toPlainText(), second);
+  SelectLine(1);
+  QVERIFY(show->toPlainText() != second);
+  QVERIFY(show->toPlainText().contains(U("Winding：0.5mm×11Pcs")));
+  // A failing check after a search: the old lines go, the detail stays.
+  const QString shownNow = show->toPlainText();
+  Search(QString(), QStringLiteral("100"));
+  QCOMPARE(list->count(), 0);
+  QCOMPARE(show->toPlainText(), shownNow);
+}
+
+void EasyWindowTest::clickWithoutLineShowsNothing() {
+  auto* show = Get<QPlainTextEdit>("txtShow");
+  auto* list = Get<QListWidget>("lstResut");
+  Retype(show, QStringLiteral("kept"));
+  // An empty list: a click lands on no line.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+  QCOMPARE(list->currentRow(), -1);
+  QCOMPARE(show->toPlainText(), QStringLiteral("kept"));
+  // A short list (one line per group found): a click below the lines selects nothing either.
+  Search(QStringLiteral("250"), QStringLiteral("10"));
+  QCOMPARE(list->count(), 3);
+  const QRect last = list->visualItemRect(list->item(list->count() - 1));
+  QVERIFY(last.bottom() + 10 < list->viewport()->height());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, last.bottom() + 8));
+  QCOMPARE(list->currentRow(), -1);
+  QCOMPARE(show->toPlainText(), QStringLiteral("kept"));
+  QVERIFY(win_->isEnabled());
+}
+
+void EasyWindowTest::coreCountBeyondSixteenBits() {
+  // No stack of 99999 cores exists: the search finds no core and says so; the window stays usable.
+  Search(QStringLiteral("10"), QStringLiteral("100"), false, false, QStringLiteral("99999"));
+  QCOMPARE(MessagesOf(*desk_), (Messages{{kError, U(design::kMsgNoCore)}}));
+  QCOMPARE(Get<QListWidget>("lstResut")->count(), 0);
+  QVERIFY(win_->isEnabled());
+  desk_->clear();
+  Search(QStringLiteral("10"), QStringLiteral("100"));
+  QCOMPARE(Get<QListWidget>("lstResut")->count(), 18);
+  QCOMPARE(MessagesOf(*desk_), Messages{});
+}
+
+void EasyWindowTest::searchDisablesWindowAndKeepsProgramResponsive() {
+  // A timer due at once fires during the scan only if the scan processes pending messages.
+  bool fired = false;
+  bool enabledDuring = true;
+  bool buttonEnabledDuring = true;
+  bool searchingDuring = false;
+  QTimer::singleShot(0, win_, [&] {
+    fired = true;
+    enabledDuring = win_->isEnabled();
+    buttonEnabledDuring = Get<QPushButton>("cmdJiSuan")->isEnabled();
+    searchingDuring = win_->IsSearching();
+    // A second press and a line click are refused while the window is disabled.
+    QTest::mouseClick(Get<QPushButton>("cmdJiSuan"), Qt::LeftButton);
+    QTest::mouseClick(Get<QListWidget>("lstResut")->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+  });
+  Search(QStringLiteral("300"), QStringLiteral("70000"));
+  QVERIFY(fired);
+  QVERIFY(searchingDuring);
+  QVERIFY(!enabledDuring);
+  QVERIFY(!buttonEnabledDuring);
+  QVERIFY(win_->isEnabled());
+  QCOMPARE(MessagesOf(*desk_), (Messages{{kError, U(design::kMsgNoCore)}}));  // one search, one message
+}
+
+void EasyWindowTest::stopMidSearch_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("window closed") << "close";
+  QTest::newRow("window deleted") << "delete";
+  QTest::newRow("MDI child closed") << "closeChild";
+  QTest::newRow("File > Exit") << "exit";
+  QTest::newRow("main window deleted") << "deleteMain";
+}
+
+void EasyWindowTest::stopMidSearch() {
+  QFETCH(QString, how);
+  std::unique_ptr<MDIMain> main;
+  QPointer<frmCoreChoise> easy = win_;
+  if (how != QLatin1String("close") && how != QLatin1String("delete")) {
+    delete win_.data();
+    main = std::make_unique<MDIMain>();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    main->findChild<QAction*>(QStringLiteral("meuChoise"))->trigger();
+    easy = main->findChild<frmCoreChoise*>();
+    QVERIFY(easy);
+    win_ = easy;
+  }
+  QPointer<MDIMain> mainGuard(main.get());
+  QTimer::singleShot(0, [&] {
+    if (how == QLatin1String("close")) easy->close();
+    if (how == QLatin1String("delete")) delete easy.data();
+    if (how == QLatin1String("closeChild")) main->mdiArea()->closeAllSubWindows();
+    if (how == QLatin1String("exit")) main->findChild<QAction*>(QStringLiteral("meuExit"))->trigger();
+    if (how == QLatin1String("deleteMain")) main.reset();
+  });
+  // Inputs that would list 18 lines and take the whole catalogue.
+  Search(QStringLiteral("10"), QStringLiteral("100"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCOMPARE(MessagesOf(*desk_), Messages{});
+  if (easy) {
+    // Still there: no result, usable again.
+    QCOMPARE(easy->findChild<QListWidget*>(QStringLiteral("lstResut"))->count(), 0);
+    QVERIFY(easy->isEnabled());
+    QVERIFY(!easy->IsSearching());
+  }
+  if (how == QLatin1String("delete") || how == QLatin1String("closeChild") || how == QLatin1String("deleteMain")) {
+    QVERIFY(easy.isNull());
+  }
+  if (how == QLatin1String("close")) {
+    // Shown again, it searches as before.
+    easy->show();
+    QTest::mouseClick(easy->findChild<QPushButton*>(QStringLiteral("cmdJiSuan")), Qt::LeftButton);
+    QCOMPARE(easy->findChild<QListWidget*>(QStringLiteral("lstResut"))->count(), 18);
+  }
+  main.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void EasyWindowTest::links() {
+  QTest::mouseClick(Get<QPushButton>("cmdRequestSample"), Qt::LeftButton);
+  QWidget* logo = Get<QWidget>("picLogo");
+  QTest::mouseClick(logo, Qt::LeftButton, {}, logo->rect().center());
+  QCOMPARE(desk_->calls.size(), std::size_t{2});
+  QVERIFY(desk_->calls[0].kind == RecordingDesktop::Kind::WebPage);
+  QCOMPARE(desk_->calls[0].text, platform::MakerPage("/request-sample.asp"));
+  QVERIFY(desk_->calls[0].text.endsWith(QStringLiteral("/request-sample.asp")));
+  QCOMPARE(desk_->calls[0].owner, win_.data());
+  QVERIFY(desk_->calls[1].kind == RecordingDesktop::Kind::WebPage);
+  QCOMPARE(desk_->calls[1].text, QString::fromLatin1(platform::kMakerHost));
+  QCOMPARE(desk_->calls[1].owner, win_.data());
+  // labURL only shows the address: clicking it opens nothing.
+  QTest::mouseClick(Get<QLabel>("labURL"), Qt::LeftButton);
+  QCOMPARE(desk_->calls.size(), std::size_t{2});
+}
+
 QTEST_MAIN(EasyWindowTest)
 #include "EasyWindowTest.moc"

@@ -97,7 +97,8 @@ void frmDiangan::BuildControls() {
   for (int tenths = 30; tenths >= 1; --tenths) {
     cmbWinding->addItem(QString::number(tenths / 10) + QLatin1Char('.') + QString::number(tenths % 10));
   }
-  cmbWinding->setEditText(QStringLiteral("1.0"));
+  // The list's own "1.0" is the current item, so that the arrow keys pick its neighbours.
+  cmbWinding->setCurrentIndex(cmbWinding->findText(QStringLiteral("1.0")));
 
   txtCopperPcs = Named<QLineEdit>("txtCopperPcs", QStringLiteral("1"));
 
@@ -111,11 +112,13 @@ void frmDiangan::BuildControls() {
   hcrollTurns->setPageStep(5);
   hcrollTurns->setValue(1);
   hcrollTurns->setFocusPolicy(Qt::StrongFocus);
+  // The arrow keys move the way they point: Right adds a turn, Left takes one away.
+  hcrollTurns->setInvertedControls(false);
 
   cmbCoreCount = Named<QComboBox>("cmbCoreCount");
   cmbCoreCount->setEditable(true);
   for (int n = 1; n <= 6; ++n) cmbCoreCount->addItem(QString::number(n));
-  cmbCoreCount->setEditText(QStringLiteral("1"));
+  cmbCoreCount->setCurrentIndex(0);
 
   // The combo boxes' lists are picked from, never added to, and typing is never completed.
   for (QComboBox* combo : {cmbWinding, cmbCoreCount}) {
@@ -410,7 +413,7 @@ void frmDiangan::CalcSolution() {
   }
   if (!(*coreCount > 0)) {
     coreCount = 1.0f;
-    cmbCoreCount->setEditText(QStringLiteral("1"));
+    cmbCoreCount->setCurrentIndex(0);
   }
 
   const CoreRecord core = GetCoreData(SelectedCoreText().toStdString());

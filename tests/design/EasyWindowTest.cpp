@@ -7,6 +7,8 @@
 // LF (the exact CR LF string is pinned in EasySearchTest).
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QTextBlock>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -105,6 +107,7 @@ class EasyWindowTest : public QObject {
   void detailStaysUntilNextSelection();
   void clickWithoutLineShowsNothing();
   void coreCountBeyondSixteenBits();
+  void densityPastedOutOfRangeEndsQuietly();
 
   void searchDisablesWindowAndKeepsProgramResponsive();
   void stopMidSearch_data();
@@ -457,8 +460,15 @@ void EasyWindowTest::detailTexts() {
   QFETCH(QStringList, tail);
   Search(QStringLiteral("10"), QStringLiteral("100"), peak, atZero);
   SelectLine(0);
-  const QStringList shown = Get<QPlainTextEdit>("txtShow")->toPlainText().split(u'\n');
+  auto* show = Get<QPlainTextEdit>("txtShow");
+  const QStringList shown = show->toPlainText().split(u'\n');
   QCOMPARE(shown.size(), 14);
+  // The box has no scroll bars: all 14 lines must fit, none wrapped.
+  QTextCursor end(show->document());
+  end.movePosition(QTextCursor::End);
+  QVERIFY(show->cursorRect(end).bottom() <= show->viewport()->height());
+  QCOMPARE(show->document()->blockCount(), 14);
+  for (QTextBlock b = show->document()->begin(); b.isValid(); b = b.next()) QCOMPARE(b.layout()->lineCount(), 1);
   QCOMPARE(shown.mid(14 - tail.size()), tail);
   if (!atZero) QCOMPARE(shown.front(), U("Core PN：ZEM130075"));
 }
@@ -516,6 +526,27 @@ void EasyWindowTest::coreCountBeyondSixteenBits() {
   Search(QStringLiteral("10"), QStringLiteral("100"));
   QCOMPARE(Get<QListWidget>("lstResut")->count(), 18);
   QCOMPARE(MessagesOf(*desk_), Messages{});
+}
+
+void EasyWindowTest::densityPastedOutOfRangeEndsQuietly() {
+  // The density box takes no typed character, but a paste goes in. A density that gives no wire
+  // (negative) or none at all (beyond 16 bits) ends the search without a result or a message.
+  auto* density = Get<QComboBox>("cmbCurrentDensity");
+  for (const char* pasted : {"-5", "99999"}) {
+    desk_->clear();
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+    density->setFocus();
+    density->lineEdit()->selectAll();
+    density->lineEdit()->paste();
+    QCOMPARE(density->currentText(), QString::fromLatin1(pasted));
+    Search(QStringLiteral("10"), QStringLiteral("100"));
+    QCOMPARE(MessagesOf(*desk_), Messages{});
+    QCOMPARE(Get<QListWidget>("lstResut")->count(), 0);
+    QVERIFY(win_->isEnabled());
+  }
+  density->setCurrentIndex(2);
+  Search(QStringLiteral("10"), QStringLiteral("100"));
+  QCOMPARE(Get<QListWidget>("lstResut")->count(), 18);
 }
 
 void EasyWindowTest::searchDisablesWindowAndKeepsProgramResponsive() {

@@ -1,4 +1,318 @@
+// The main window: start-up, menus, one instance per child window, help, web page, About, exit.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QtTest>
-class MainWindowTest : public QObject { Q_OBJECT };
-QTEST_MAIN(MainWindowTest)
-#include "MainWindowTest.moc"
+
+#include "FrameTests.h"
+#include "catalogue/Module1.h"
+#include "frame/frmAbout.h"
+
+namespace {
+
+QMdiSubWindow* SubWindowOf(const MDIMain& main, const char* className) {
+  QMdiSubWindow* found = nullptr;
+  int count = 0;
+  for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+    if (sub->widget() && QByteArray(sub->widget()->metaObject()->className()) == className) {
+      found = sub;
+      ++count;
+    }
+  }
+  return count == 1 ? found : nullptr;
+}
+
+int CountOf(const MDIMain& main, const char* className) {
+  int count = 0;
+  for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+    if (sub->widget() && QByteArray(sub->widget()->metaObject()->className()) == className) ++count;
+  }
+  return count;
+}
+
+const char* ActiveClass(const MDIMain& main) {
+  QMdiSubWindow* active = main.mdiArea()->activeSubWindow();
+  return active && active->widget() ? active->widget()->metaObject()->className() : "";
+}
+
+}  // namespace
+
+QAction* MainWindowTest::action(const char* name) const {
+  auto* found = main_->findChild<QAction*>(QString::fromLatin1(name));
+  if (!found) qFatal("no menu entry %s", name);
+  return found;
+}
+
+void MainWindowTest::startUpBuildsCatalogueThenAdvancedWindow() {
+  QCOMPARE(CatalogueCount(), std::int16_t{0});
+  MDIMain main;
+  QCOMPARE(CatalogueCount(), std::int16_t{754});
+  // The Advanced window is there from the start, and it found the whole catalogue when it loaded.
+  QCOMPARE(main.mdiArea()->subWindowList().size(), 1);
+  QMdiSubWindow* advanced = SubWindowOf(main, "frmDiangan");
+  QVERIFY(advanced);
+  QCOMPARE(advanced->widget()->findChild<QListWidget*>(QStringLiteral("lstCoreList"))->count(), 754);
+
+  main.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&main));
+  QCOMPARE(main.windowTitle(), QStringLiteral("VEXA Inductor Design Tool 3.0(Beta)"));
+  QVERIFY(!main.windowIcon().isNull());
+  QCOMPARE(main.mdiArea()->size(), QSize(984, 620));
+  QVERIFY(!main.isMaximized());
+  QCOMPARE(QByteArray(ActiveClass(main)), QByteArray("frmDiangan"));
+}
+
+void MainWindowTest::init() {
+  if (QByteArray(QTest::currentTestFunction()) == "startUpBuildsCatalogueThenAdvancedWindow") return;
+  desktop_ = std::make_unique<platform::RecordingDesktop>();
+  main_ = std::make_unique<MDIMain>();
+  main_->show();
+  main_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+}
+
+void MainWindowTest::cleanup() {
+  main_.reset();
+  desktop_.reset();
+  QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void MainWindowTest::menuBar() {
+  struct Menu {
+    const char* name;
+    const char* caption;
+    std::vector<std::pair<const char*, const char*>> entries;
+  };
+  const Menu menus[] = {
+      {"meuFile", "File(&F)", {{"meuRequestSample", "Request Sample(&S)"}, {"meuExit", "Exit(&X)"}}},
+      {"meuTools",
+       "Design Tools(&D)",
+       {{"menToroidalL", "Advanced Inductor Calculate(&L)"}, {"meuChoise", "Easy Inductor Design(&C)"}}},
+      {"menuTop",
+       "Circuit Inductance Calculate(&T)",
+       {{"menuPFC", "PFC Circuit(&P)"},
+        {"menuBoost", "BOOST Circuit(&B)"},
+        {"menuBuck", "BUCK Circuit(&U)"},
+        {"menuBuckBoost", "BUCK-BOOST Circuit(&K)"},
+        {"menuNibianLC", "Inverter Circuit LC(&N)"},
+        {"menuQuanqiao", "Full-bridge Circuit(&H)"},
+        {"menuZhengji", "Forward Converter&(J)"},
+        {"menuTuiwan", "Push-pull Circuit(&W)"}}},
+      {"meuHelp", "Help(&H)", {{"meuHelpMain", "Contents(&M)"}, {"meuAbout", "About(&A)"}}},
+  };
+  const QList<QAction*> top = main_->menuBar()->actions();
+  QCOMPARE(top.size(), int(std::size(menus)));
+  for (int m = 0; m < top.size(); ++m) {
+    QMenu* menu = top[m]->menu();
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QString::fromLatin1(menus[m].name));
+    QCOMPARE(menu->title(), QString::fromUtf8(menus[m].caption));
+    const QList<QAction*> entries = menu->actions();
+    QCOMPARE(entries.size(), int(menus[m].entries.size()));
+    for (int e = 0; e < entries.size(); ++e) {
+      QAction* entry = entries[e];
+      QCOMPARE(entry->objectName(), QString::fromLatin1(menus[m].entries[e].first));
+      QCOMPARE(entry->text(), QString::fromUtf8(menus[m].entries[e].second));
+      QVERIFY(!entry->isSeparator());
+      QVERIFY(entry->isEnabled());
+      QVERIFY(entry->isVisible());
+      QVERIFY(!entry->isCheckable());
+      QVERIFY(entry->shortcut().isEmpty());
+    }
+  }
+}
+
+void MainWindowTest::accessCharacters() {
+  QCOMPARE(QKeySequence::mnemonic(action("menuZhengji")->text()), QKeySequence(Qt::ALT | Qt::Key_ParenLeft));
+  QCOMPARE(QKeySequence::mnemonic(action("menuPFC")->text()), QKeySequence(Qt::ALT | Qt::Key_P));
+
+  // Alt+T opens the circuit menu; P in it opens the PFC window.
+  auto* menu = main_->findChild<QMenu*>(QStringLiteral("menuTop"));
+  QTest::keyClick(main_.get(), Qt::Key_T, Qt::AltModifier);
+  QTRY_VERIFY(menu->isVisible());
+  QTest::keyClick(menu, Qt::Key_P);
+  QTRY_COMPARE(QByteArray(ActiveClass(*main_)), QByteArray("frmTOPPFC"));
+
+  // In the same menu the forward converter answers to "(", not to J.
+  QTest::keyClick(main_.get(), Qt::Key_T, Qt::AltModifier);
+  QTRY_VERIFY(menu->isVisible());
+  QTest::keyClick(menu, Qt::Key_J);
+  QVERIFY(!SubWindowOf(*main_, "frmTOPZhengji"));
+  QTRY_VERIFY(menu->isVisible());
+  QTest::keyClick(menu, Qt::Key_ParenLeft, Qt::ShiftModifier);
+  QTRY_COMPARE(QByteArray(ActiveClass(*main_)), QByteArray("frmTOPZhengji"));
+}
+
+void MainWindowTest::everyEntryOpensItsWindow_data() {
+  QTest::addColumn<QByteArray>("entry");
+  QTest::addColumn<QByteArray>("window");
+  QTest::addColumn<bool>("minimizeButton");
+  QTest::newRow("advanced") << QByteArray("menToroidalL") << QByteArray("frmDiangan") << true;
+  QTest::newRow("easy") << QByteArray("meuChoise") << QByteArray("frmCoreChoise") << false;
+  QTest::newRow("pfc") << QByteArray("menuPFC") << QByteArray("frmTOPPFC") << true;
+  QTest::newRow("boost") << QByteArray("menuBoost") << QByteArray("frmTOPBOOST") << true;
+  QTest::newRow("buck") << QByteArray("menuBuck") << QByteArray("frmTOPBUCK") << true;
+  QTest::newRow("buck-boost") << QByteArray("menuBuckBoost") << QByteArray("frmTOPBUCKBOOST") << true;
+  QTest::newRow("inverter") << QByteArray("menuNibianLC") << QByteArray("frmTOPNibianLC") << true;
+  QTest::newRow("full bridge") << QByteArray("menuQuanqiao") << QByteArray("frmTOPQuanqiao") << true;
+  QTest::newRow("forward") << QByteArray("menuZhengji") << QByteArray("frmTOPZhengji") << true;
+  QTest::newRow("push-pull") << QByteArray("menuTuiwan") << QByteArray("frmTOPTuiwan") << true;
+}
+
+void MainWindowTest::everyEntryOpensItsWindow() {
+  QFETCH(QByteArray, entry);
+  QFETCH(QByteArray, window);
+  QFETCH(bool, minimizeButton);
+  action(entry.constData())->trigger();
+  QMdiSubWindow* sub = SubWindowOf(*main_, window.constData());
+  QVERIFY(sub);
+  QCOMPARE(main_->mdiArea()->activeSubWindow(), sub);
+  QVERIFY(sub->isVisible());
+  QWidget* child = sub->widget();
+  QVERIFY(!child->windowTitle().isEmpty());
+  QCOMPARE(sub->windowTitle(), child->windowTitle());
+  // The child's own fixed client size, inside a frame that cannot be resized or maximised.
+  QCOMPARE(child->minimumSize(), child->maximumSize());
+  QCOMPARE(child->size(), child->minimumSize());
+  QCOMPARE(sub->minimumSize(), sub->maximumSize());
+  QVERIFY(!(sub->windowFlags() & Qt::WindowMaximizeButtonHint));
+  QCOMPARE(bool(sub->windowFlags() & Qt::WindowMinimizeButtonHint), minimizeButton);
+  QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+void MainWindowTest::choosingAgainBringsTheOpenWindowForward() {
+  QMdiSubWindow* advanced = SubWindowOf(*main_, "frmDiangan");
+  auto* rms = advanced->widget()->findChild<QLineEdit*>(QStringLiteral("txtIrms"));
+  QTRY_VERIFY(rms->hasFocus());
+  QTest::keyClicks(rms, QStringLiteral("10"));
+
+  action("menuBuck")->trigger();
+  QMdiSubWindow* buck = SubWindowOf(*main_, "frmTOPBUCK");
+  QVERIFY(buck);
+  auto* buckBox = buck->widget()->findChild<QLineEdit*>();
+  QVERIFY(buckBox);
+  buckBox->setFocus();
+  QTest::keyClick(buckBox, Qt::Key_End);
+  QTest::keyClicks(buckBox, QStringLiteral("7"));
+  const QString buckText = buckBox->text();
+
+  action("menuBuck")->trigger();
+  QCOMPARE(CountOf(*main_, "frmTOPBUCK"), 1);
+  QCOMPARE(SubWindowOf(*main_, "frmTOPBUCK"), buck);
+  QCOMPARE(buckBox->text(), buckText);
+
+  action("menToroidalL")->trigger();
+  QCOMPARE(CountOf(*main_, "frmDiangan"), 1);
+  QCOMPARE(main_->mdiArea()->activeSubWindow(), advanced);
+  QCOMPARE(rms->text(), QStringLiteral("10"));
+  QCOMPARE(advanced->widget()->findChild<QLineEdit*>(QStringLiteral("txtIpeak"))->text(), QStringLiteral("14.14"));
+
+  action("menuBuck")->trigger();
+  QCOMPARE(main_->mdiArea()->activeSubWindow(), buck);
+  QCOMPARE(buckBox->text(), buckText);
+  QCOMPARE(main_->mdiArea()->subWindowList().size(), 2);
+}
+
+void MainWindowTest::closedWindowReopensFresh_data() {
+  QTest::addColumn<QByteArray>("entry");
+  QTest::addColumn<QByteArray>("window");
+  QTest::newRow("advanced") << QByteArray("menToroidalL") << QByteArray("frmDiangan");
+  QTest::newRow("easy") << QByteArray("meuChoise") << QByteArray("frmCoreChoise");
+  QTest::newRow("buck") << QByteArray("menuBuck") << QByteArray("frmTOPBUCK");
+}
+
+void MainWindowTest::closedWindowReopensFresh() {
+  QFETCH(QByteArray, entry);
+  QFETCH(QByteArray, window);
+  action(entry.constData())->trigger();
+  QPointer<QMdiSubWindow> first = SubWindowOf(*main_, window.constData());
+  QVERIFY(first);
+  QPointer<QWidget> firstChild = first->widget();
+  auto* box = firstChild->findChild<QLineEdit*>();
+  QVERIFY(box);
+  const QString initial = box->text();
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_End);
+  QTest::keyClicks(box, QStringLiteral("9"));
+  QVERIFY(box->text() != initial);
+
+  first->close();
+  QTRY_VERIFY(!firstChild);
+  QTRY_VERIFY(!first);
+  QCOMPARE(CountOf(*main_, window.constData()), 0);
+
+  action(entry.constData())->trigger();
+  QMdiSubWindow* second = SubWindowOf(*main_, window.constData());
+  QVERIFY(second);
+  QCOMPARE(main_->mdiArea()->activeSubWindow(), second);
+  QCOMPARE(second->widget()->findChild<QLineEdit*>()->text(), initial);
+  QCOMPARE(CatalogueCount(), std::int16_t{754});
+  if (window == "frmDiangan") {
+    QCOMPARE(second->widget()->findChild<QListWidget*>(QStringLiteral("lstCoreList"))->count(), 754);
+    QCOMPARE(second->widget()->findChild<QLineEdit*>(QStringLiteral("txtIpeak"))->text(), QStringLiteral("0"));
+  }
+}
+
+void MainWindowTest::helpContents() {
+  action("meuHelpMain")->trigger();
+  QCOMPARE(desktop_->calls.size(), std::size_t{1});
+  const auto& call = desktop_->calls.front();
+  QCOMPARE(call.kind, platform::RecordingDesktop::Kind::HelpContents);
+  QCOMPARE(call.text, QCoreApplication::applicationDirPath() + QStringLiteral("/ZIZIRIZU.HLP"));
+  QCOMPARE(call.owner, main_.get());
+  QVERIFY(desktop_->messages().empty());
+}
+
+void MainWindowTest::requestSample() {
+  action("meuRequestSample")->trigger();
+  QCOMPARE(desktop_->calls.size(), std::size_t{1});
+  const auto& call = desktop_->calls.front();
+  QCOMPARE(call.kind, platform::RecordingDesktop::Kind::WebPage);
+  QCOMPARE(call.text, platform::MakerPage("/en/apply.html"));
+  QCOMPARE(call.text, QStringLiteral("https://www.example.com/en/apply.html"));
+  QVERIFY(desktop_->messages().empty());
+}
+
+void MainWindowTest::aboutBoxFromTheMenu() {
+  // Each opening is a new box, modal, of its own (not inside the MDI area); its added lines
+  // appear once however often it opens. Esc, Enter and OK close it in turn.
+  const Qt::Key closers[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Escape};
+  for (Qt::Key closer : closers) {
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+      auto* box = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      seen = true;
+      QVERIFY(box->isModal());
+      QVERIFY(box->isWindow());
+      QVERIFY(!main_->mdiArea()->isAncestorOf(box));
+      const QString msg = box->findChild<QLabel*>(QStringLiteral("labMsg"))->text();
+      QCOMPARE(msg.count(QStringLiteral("Tel:")), 1);
+      QCOMPARE(msg.count(QStringLiteral("Email:")), 1);
+      QCOMPARE(box->findChild<QLabel*>(QStringLiteral("lblDisclaimer"))->text().count(QStringLiteral("\r\n")), 1);
+      QTest::keyClick(box, closer);
+    });
+    action("meuAbout")->trigger();
+    QVERIFY(seen);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(main_->findChildren<frmAbout*>().isEmpty());
+  }
+  QVERIFY(desktop_->calls.empty());
+}
+
+void MainWindowTest::exitClosesTheProgram() {
+  action("meuChoise")->trigger();
+  action("menuBuck")->trigger();
+  action("meuExit")->trigger();
+  // No window is left on screen, so the event loop ends (the last window closed).
+  QVERIFY(!main_->isVisible());
+  QVERIFY(QApplication::quitOnLastWindowClosed());
+  for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}

@@ -1,0 +1,109 @@
+// The About box on its own.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+#include "FrameTests.h"
+#include "frame/frmAbout.h"
+
+void AboutBoxTest::init() { desktop_ = std::make_unique<platform::RecordingDesktop>(); }
+
+void AboutBoxTest::cleanup() {
+  desktop_.reset();
+  QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void AboutBoxTest::placedSizedAndCaptioned() {
+  frmAbout about;
+  about.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&about));
+  QCOMPARE(about.windowTitle(), QStringLiteral("关于磁芯计算软件"));
+  // The inside of the box: 5925 x 4545 twips at 2340, 1935 twips from the screen's corner.
+  QCOMPARE(about.geometry().topLeft(), about.screen()->geometry().topLeft() + QPoint(156, 129));
+  QCOMPARE(about.size(), QSize(395, 303));
+  QCOMPARE(about.minimumSize(), about.maximumSize());
+  QVERIFY(about.isModal());
+  QVERIFY(!(about.windowFlags() & Qt::WindowMinimizeButtonHint));
+  QVERIFY(!(about.windowFlags() & Qt::WindowMaximizeButtonHint));
+  QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
+  auto* ok = about.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+  QCOMPARE(ok->text(), QStringLiteral("OK"));
+  QVERIFY(ok->isDefault());
+}
+
+void AboutBoxTest::texts() {
+  frmAbout about;
+  const auto text = [&](const char* name) { return about.findChild<QLabel*>(QString::fromLatin1(name))->text(); };
+  QCOMPARE(text("lblTitle"), QStringLiteral("About Dudozuzu Ruvivu Daze"));
+  QVERIFY(text("lblVersion").startsWith(QStringLiteral("V3.0(Beta)")));
+  QCOMPARE(text("lblDescription"), QStringLiteral("If you have any question, please visit our website ") +
+                                       QString::fromLatin1(platform::kMakerHost));
+  const QStringList msg = text("labMsg").split(QStringLiteral("\r\n"));
+  QCOMPARE(msg.size(), 3);
+  QCOMPARE(msg[0], QStringLiteral("You can request the samples："));
+  QVERIFY(msg[1].startsWith(QStringLiteral("Tel:")));
+  QVERIFY(msg[2].startsWith(QStringLiteral("Email:")));
+  QCOMPARE(text("lblDisclaimer").split(QStringLiteral("\r\n")).size(), 2);
+  for (const char* name : {"lblTitle", "lblVersion", "lblDescription", "labMsg", "lblDisclaimer"}) {
+    auto* label = about.findChild<QLabel*>(QString::fromLatin1(name));
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+  }
+  QVERIFY(about.findChild<QFrame*>(QStringLiteral("Line1")));
+}
+
+void AboutBoxTest::closes_data() {
+  QTest::addColumn<int>("how");
+  QTest::newRow("OK clicked") << 0;
+  QTest::newRow("Enter") << 1;
+  QTest::newRow("Esc") << 2;
+  QTest::newRow("close button") << 3;
+}
+
+void AboutBoxTest::closes() {
+  QFETCH(int, how);
+  frmAbout about;
+  bool closedByUs = false;
+  QTimer::singleShot(0, &about, [&] {
+    QVERIFY(about.isVisible());
+    switch (how) {
+      case 0:
+        QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        break;
+      case 1:
+        QTest::keyClick(&about, Qt::Key_Return);
+        break;
+      case 2:
+        QTest::keyClick(&about, Qt::Key_Escape);
+        break;
+      default:
+        about.close();
+        break;
+    }
+    closedByUs = true;
+  });
+  QTimer::singleShot(2000, &about, [&] { about.done(99); });  // a box that did not close
+  const int result = about.exec();
+  QVERIFY(closedByUs);
+  QVERIFY(result != 99);
+  QVERIFY(!about.isVisible());
+}
+
+void AboutBoxTest::logoOpensHomePage() {
+  frmAbout about;
+  about.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&about));
+  auto* logo = about.findChild<QLabel*>(QStringLiteral("picIcon"));
+  QVERIFY(!logo->pixmap().isNull());
+  QCOMPARE(logo->size(), logo->pixmap().deviceIndependentSize().toSize());
+  QCOMPARE(logo->cursor().shape(), Qt::BitmapCursor);
+  QCOMPARE(logo->cursor().hotSpot(), QPoint(10, 2));
+  QTest::mouseClick(logo, Qt::LeftButton);
+  QCOMPARE(desktop_->calls.size(), std::size_t{1});
+  QCOMPARE(desktop_->calls.front().kind, platform::RecordingDesktop::Kind::WebPage);
+  QCOMPARE(desktop_->calls.front().text, QString::fromLatin1(platform::kMakerHost));
+  QCOMPARE(desktop_->calls.front().owner, &about);
+  QVERIFY(about.isVisible());
+}

@@ -70,18 +70,14 @@ EasyCheck CheckEasyInputs(std::string_view currentText, std::string_view inducta
   }
   const double typed = common::ReadNumber(currentText);
   const std::optional<float> held = common::ToSingle(typed);
-  float current = 0;
-  if (held) {
-    current = *held;
-  } else {
-    // Beyond the float range: a huge negative number is too small, a huge positive one too high.
-    current = typed < 0 ? 0.0f : 301.0f;
-  }
-  if (current < 0.1f) {
+  // Beyond the float range: a huge positive number is too high, a huge negative one too small.
+  const bool beyondHigh = !held && typed > 0;
+  float current = held.value_or(0.0f);
+  if (!beyondHigh && current < 0.1f) {
     out.errors.emplace_back(kMsgCurrentTooSmall);
     current = 0.1f;
   }
-  if (current > 300.0f) {
+  if (beyondHigh || current > 300.0f) {
     out.errors.emplace_back(kMsgCurrentTooHigh);
     return out;
   }

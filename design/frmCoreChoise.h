@@ -17,6 +17,7 @@
 #include <array>
 
 #include "catalogue/Module2.h"
+#include "design/EasySearch.h"
 
 class QComboBox;
 class QGroupBox;
@@ -97,7 +98,7 @@ class frmCoreChoise : public QWidget {
   QLabel* labCoreNote03 = nullptr;
 
   // Candidate k of the last search belongs to line k of lstResut.
-  std::array<DesignInput, 51> EasyCandidates{};
+  std::array<DesignInput, design::kEasyCandidateSlots> EasyCandidates{};
   int candidateCount_ = 0;
   bool searching_ = false;
   bool stopRequested_ = false;

@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"InductanceAboveLimit", "10", "70001", {kG}, 0, 0},
         CheckCase{"CurrentBeyondFloatIsTooHigh", kHuge, "10", {kD}, 0, 0},
         CheckCase{"InductanceBeyondFloatIsNotRight", "10", kHuge, {kG}, 0, 0},
+        CheckCase{"PastedHugeNegativeCurrentIsTooSmall", "-1e40", "10", {kC}, 0.1f, 10.0f},
+        CheckCase{"PastedBlanksAroundPass", " 10 ", " 100 ", {}, 10.0f, 100.0f},
         CheckCase{"TooSmallAndInductanceWrong", "0.01", "0", {kC, kG}, 0, 0}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 

@@ -6,6 +6,7 @@
 // CR LF into a line break, so these tests compare toPlainText() with the expected lines joined by
 // LF (the exact CR LF string is pinned in EasySearchTest).
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QTextBlock>
@@ -59,14 +60,14 @@ void Retype(QWidget* box, const QString& text) {
 }
 
 // Two texts from the search for the same inputs, as the window's lines should read.
-QStringList ScanLines(float current, bool peak, float inductance, bool atZero, int count) {
+QStringList ScanLines(float current, bool peak, float inductance, bool atZero, int count, int density = 3) {
   design::EasyRequest r;
   r.Current = current;
   r.CurrentIsPeak = peak;
   r.TargetInductance = inductance;
   r.AtZeroAmps = atZero;
   r.CoreCount = static_cast<std::int16_t>(count);
-  r.Density = 3;
+  r.Density = static_cast<std::int16_t>(density);
   QStringList lines;
   for (const DesignInput& c : design::RunEasySearch(r).candidates) {
     lines << QString::fromStdString(design::EasyCandidateLine(c));
@@ -119,6 +120,7 @@ class EasyWindowTest : public QObject {
   void Search(const QString& current, const QString& inductance, bool peak = false, bool atZero = false,
               const QString& count = QStringLiteral("1"));
   void SelectLine(int row);
+  void PickDensity(const QString& value);
 
   template <typename T>
   T* Get(const char* name) {
@@ -544,9 +546,26 @@ void EasyWindowTest::densityPastedOutOfRangeEndsQuietly() {
     QCOMPARE(Get<QListWidget>("lstResut")->count(), 0);
     QVERIFY(win_->isEnabled());
   }
-  density->setCurrentIndex(2);
+  // Picked from the list again, a density serves the search.
+  PickDensity(QStringLiteral("1"));
   Search(QStringLiteral("10"), QStringLiteral("100"));
-  QCOMPARE(Get<QListWidget>("lstResut")->count(), 18);
+  QCOMPARE(Items(Get<QListWidget>("lstResut")), ScanLines(10, false, 100, false, 1, 1));
+  PickDensity(QStringLiteral("3"));
+  Search(QStringLiteral("10"), QStringLiteral("100"));
+  QCOMPARE(Get<QListWidget>("lstResut")->item(0)->text(),
+           U("ZEM130075  Current density=3.25；Winding=1.4；Wire pieces=2；Turns=41"));
+}
+
+void EasyWindowTest::PickDensity(const QString& value) {
+  auto* density = Get<QComboBox>("cmbCurrentDensity");
+  density->showPopup();
+  QAbstractItemView* view = density->view();
+  QTRY_VERIFY(view->isVisible());
+  const QModelIndex index = density->model()->index(density->findText(value), 0);
+  view->scrollTo(index);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+  QTRY_VERIFY(!view->isVisible());
+  QCOMPARE(density->currentText(), value);
 }
 
 void EasyWindowTest::searchDisablesWindowAndKeepsProgramResponsive() {

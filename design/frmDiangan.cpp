@@ -73,6 +73,13 @@ frmDiangan::frmDiangan(QWidget* parent) : QWidget(parent) {
   txtIrms->setFocus(Qt::OtherFocusReason);
 }
 
+frmDiangan::~frmDiangan() {
+  // Going away takes the focus from the boxes and empties the list; neither is an edit, and no
+  // rule may run on a window that is only half there.
+  platform::ControlEvents::DetachAll(this);
+  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
+
 void frmDiangan::BuildControls() {
   Frame2 = Named<QGroupBox>("Frame2", QStringLiteral("Parameter"));
   Frame1 = Named<QGroupBox>("Frame1", QStringLiteral("Please choose core"));

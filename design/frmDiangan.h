@@ -34,6 +34,7 @@ class frmDiangan : public QWidget {
   Q_OBJECT
  public:
   explicit frmDiangan(QWidget* parent = nullptr);
+  ~frmDiangan() override;
 
   // Refills the core list with the part numbers that contain `searchText` upper-cased; the
   // selection is dropped and nothing is recalculated.

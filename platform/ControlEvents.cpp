@@ -53,6 +53,20 @@ ControlEvents* ControlEvents::Attach(QWidget* control) {
   return events;
 }
 
+void ControlEvents::DetachAll(QWidget* window) {
+  const QList<ControlEvents*> all = window->findChildren<ControlEvents*>();
+  for (ControlEvents* events : all) {
+    events->control_->removeEventFilter(events);
+    if (auto* combo = qobject_cast<QComboBox*>(events->control_); combo && combo->lineEdit()) {
+      combo->lineEdit()->removeEventFilter(events);
+    }
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(events->control_)) {
+      if (auto* inner = spin->findChild<QLineEdit*>()) inner->removeEventFilter(events);
+    }
+    delete events;
+  }
+}
+
 bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {

@@ -26,6 +26,11 @@ class ControlEvents : public QObject {
   // where the mouse and the keys really arrive). The object lives as long as the control.
   static ControlEvents* Attach(QWidget* control);
 
+  // Stops the events of every control inside `window`. A window calls it from its destructor:
+  // a window that is going away takes the focus from its boxes (a LostFocus) when only its
+  // QWidget part is left, and no handler may run on it then.
+  static void DetachAll(QWidget* window);
+
   // Returns false to cancel the character (the key then does nothing at all).
   std::function<bool(char32_t)> keyPress;
   std::function<void()> gotFocus;

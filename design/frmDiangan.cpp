@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -198,11 +199,22 @@ void frmDiangan::BuildLayout() {
   choose->addWidget(lstCoreList, 1);
 
   auto* show = new QVBoxLayout(Frame3);
-  show->addWidget(txtShowCore, 3);
-  show->addWidget(txtShow, 7);
+  // A slightly smaller type in the two text boxes lets the solution's rule lines (48 "=") fit.
+  for (QPlainTextEdit* box : {txtShowCore, txtShow}) {
+    QFont font = box->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    box->setFont(font);
+  }
+  // The core box holds its seven lines; the solution box takes the rest of the frame.
+  const int coreLines = 7;
+  txtShowCore->setFixedHeight(txtShowCore->fontMetrics().lineSpacing() * (coreLines + 2) +
+                              2 * (txtShowCore->frameWidth() + static_cast<int>(txtShowCore->document()->documentMargin())));
 
-  Frame2->setFixedWidth(276);
-  Frame1->setFixedWidth(164);
+  show->addWidget(txtShowCore);
+  show->addWidget(txtShow, 1);
+
+  Frame2->setFixedWidth(250);
+  Frame1->setFixedWidth(136);
 
   auto* frames = new QHBoxLayout(this);
   frames->setContentsMargins(8, 6, 8, 8);

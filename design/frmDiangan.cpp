@@ -179,9 +179,10 @@ void frmDiangan::BuildLayout() {
   addRow(Label5, txtCopperPcs);
   grid->addWidget(labCurrentDensity, row++, 0, 1, 2);
   auto* turnsRow = new QHBoxLayout;
-  txtTurns->setFixedWidth(txtTurns->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+  txtTurns->setFixedWidth(txtTurns->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 14);
   turnsRow->addWidget(txtTurns);
   turnsRow->addWidget(hcrollTurns, 1);
+  hcrollTurns->setMinimumWidth(80);
   grid->addWidget(labRaoxian, row, 0);
   grid->addLayout(turnsRow, row++, 1);
   addRow(Label8, cmbCoreCount);
@@ -213,15 +214,22 @@ void frmDiangan::BuildLayout() {
   show->addWidget(txtShowCore);
   show->addWidget(txtShow, 1);
 
-  Frame2->setFixedWidth(250);
-  Frame1->setFixedWidth(136);
+  // The list is as wide as its longest part number, the solution box as wide as its rule lines;
+  // the parameter frame takes what is left, so that the turns bar has room to move.
+  const int listWidth = lstCoreList->fontMetrics().horizontalAdvance(QStringLiteral("ZUK250060-18-L")) +
+                        lstCoreList->verticalScrollBar()->sizeHint().width() + 2 * lstCoreList->frameWidth() + 18;
+  Frame1->setFixedWidth(listWidth);
+  const int ruleWidth = txtShow->fontMetrics().horizontalAdvance(QString(48, QLatin1Char('='))) +
+                        txtShow->verticalScrollBar()->sizeHint().width() +
+                        2 * (txtShow->frameWidth() + static_cast<int>(txtShow->document()->documentMargin())) + 32;
+  Frame3->setFixedWidth(ruleWidth);
 
   auto* frames = new QHBoxLayout(this);
   frames->setContentsMargins(8, 6, 8, 8);
-  frames->setSpacing(8);
-  frames->addWidget(Frame2);
+  frames->setSpacing(6);
+  frames->addWidget(Frame2, 1);
   frames->addWidget(Frame1);
-  frames->addWidget(Frame3, 1);
+  frames->addWidget(Frame3);
 
   setTabOrder(txtIrms, txtIpeak);
   setTabOrder(txtIpeak, txtdI);

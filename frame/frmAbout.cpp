@@ -30,7 +30,7 @@ constexpr int kHandHotY = 2;
 const char kCrLf[] = "\r\n";
 
 // The contact values and notices the maker supplies.
-const char kCredit[] = "   Magnetics Application Team";
+const char kCredit[] = "  Magnetics Application Team";
 const char kTelephone[] = "Tel:+1-555-0134";
 const char kEmail[] = "Email:samples@example.com";
 const char kNotice[] = "This software belongs to VEXA and must not be used for commercial purposes.";
@@ -76,9 +76,10 @@ frmAbout::frmAbout(QWidget* parent)
   lblTitle = NamedLabel("lblTitle", QString(), this);
   QFont titleFont = lblTitle->font();
   titleFont.setBold(true);
-  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
   lblTitle->setFont(titleFont);
+  lblTitle->setWordWrap(true);
   lblVersion = NamedLabel("lblVersion", QStringLiteral("V3.0(Beta)") + QString::fromUtf8(kCredit), this);
+  lblVersion->setWordWrap(true);
   lblDescription = NamedLabel(
       "lblDescription",
       QStringLiteral("If you have any question, please visit our website ") + QString::fromLatin1(platform::kMakerHost),

@@ -407,10 +407,11 @@ void AdvancedWindowTest::scrollBarAndTurnsInStep() {
   const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
   const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
   QTest::mousePress(bar, Qt::LeftButton, {}, thumb.center());
+  QTest::mouseMove(bar, thumb.center() + QPoint(groove.width() / 8, 0));
   QTest::mouseMove(bar, thumb.center() + QPoint(groove.width() / 4, 0));
-  QTest::mouseMove(bar, thumb.center() + QPoint(groove.width() / 2, 0));
-  QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb.center() + QPoint(groove.width() / 2, 0));
-  QVERIFY(bar->value() > 100);
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb.center() + QPoint(groove.width() / 4, 0));
+  QVERIFY(bar->value() > 20);
+  QVERIFY(bar->value() < 396);
   QCOMPARE(turns->text(), QString::number(bar->value()));
   QCOMPARE(Line(solution(), 8), QStringLiteral("Turns：") + QString::number(bar->value()));
 

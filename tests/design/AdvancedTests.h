@@ -44,6 +44,7 @@ class AdvancedWindowTest : public QObject {
   void searchBox_data();
   void searchBox();
   void searchDropsSelectionWithoutRecalculating();
+  void listKeysChooseACore();
   void exampleCoreTexts();
   void silentStops_data();
   void silentStops();

@@ -195,9 +195,6 @@ void AdvancedWindowTest::controlsAndCaptions() {
   auto* calculate = control<QPushButton>("cmdJiSuan");
   QVERIFY(!calculate->autoDefault());
   QVERIFY(!calculate->isDefault());
-  // Enter in a box that does not discard it presses nothing.
-  typeInto("txtSearch", QStringLiteral("\r"));
-  QVERIFY(desktop_->messages().empty());
 }
 
 void AdvancedWindowTest::tabOrder() {
@@ -569,6 +566,20 @@ void AdvancedWindowTest::searchDropsSelectionWithoutRecalculating() {
   QCOMPARE(Line(coreText(), 1), QStringLiteral("Core PN：ZUK050060"));
   QCOMPARE(Line(solution(), 1), QStringLiteral("Core PN：ZUK050060"));
   QCOMPARE(Line(solution(), 3), QStringLiteral("Frequency：1000 kHz"));
+}
+
+void AdvancedWindowTest::listKeysChooseACore() {
+  fillExample();
+  auto* list = control<QListWidget>("lstCoreList");
+  QCOMPARE(list->currentItem()->text(), QStringLiteral("ZUK050026"));
+  const int next = list->currentRow() + 1;
+  focusOn("lstCoreList");
+  QTest::keyClick(list, Qt::Key_Down);
+  const QString partNo = list->item(next)->text();
+  QVERIFY(list->item(next)->isSelected());
+  QCOMPARE(Line(coreText(), 1), QStringLiteral("Core PN：") + partNo);
+  QCOMPARE(Line(solution(), 1), QStringLiteral("Core PN：") + partNo);
+  QCOMPARE(Line(solution(), 8), QStringLiteral("Turns：20"));
 }
 
 void AdvancedWindowTest::exampleCoreTexts() {

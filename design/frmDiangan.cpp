@@ -128,10 +128,12 @@ void frmDiangan::BuildControls() {
   for (int n = 1; n <= 6; ++n) cmbCoreCount->addItem(QString::number(n));
   cmbCoreCount->setCurrentIndex(0);
 
-  // The combo boxes' lists are picked from, never added to, and typing is never completed.
+  // The combo boxes' lists are picked from, never added to, and typing is never completed; their
+  // text parts offer the usual edit menu (Paste included), as a text box does.
   for (QComboBox* combo : {cmbWinding, cmbCoreCount}) {
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
+    combo->lineEdit()->setContextMenuPolicy(Qt::DefaultContextMenu);
     combo->setMaxVisibleItems(12);
   }
 

@@ -70,7 +70,8 @@ frmAbout::frmAbout(QWidget* parent)
   const QPixmap logo = RenderPicture(QStringLiteral(":/logo/maker-logo.svg"), devicePixelRatioF());
   picIcon->setPixmap(logo);
   picIcon->setFixedSize(logo.deviceIndependentSize().toSize());
-  picIcon->setCursor(QCursor(RenderPicture(QStringLiteral(":/cursors/hand.svg"), 1.0), kHandHotX, kHandHotY));
+  picIcon->setCursor(
+      QCursor(RenderPicture(QStringLiteral(":/cursors/hand.svg"), devicePixelRatioF()), kHandHotX, kHandHotY));
   picIcon->installEventFilter(this);
 
   lblTitle = NamedLabel("lblTitle", QString(), this);

@@ -218,6 +218,15 @@ void MainWindowTest::choosingAgainBringsTheOpenWindowForward() {
   QCOMPARE(main_->mdiArea()->activeSubWindow(), buck);
   QCOMPARE(buckBox->text(), buckText);
   QCOMPARE(main_->mdiArea()->subWindowList().size(), 2);
+
+  // A minimised window comes back at its size, in front.
+  advanced->showMinimized();
+  QVERIFY(advanced->isMinimized());
+  action("menToroidalL")->trigger();
+  QVERIFY(!advanced->isMinimized());
+  QCOMPARE(main_->mdiArea()->activeSubWindow(), advanced);
+  QCOMPARE(advanced->widget()->size(), QSize(897, 513));
+  QCOMPARE(rms->text(), QStringLiteral("10"));
 }
 
 void MainWindowTest::closedWindowReopensFresh_data() {

@@ -271,15 +271,19 @@ void frmDiangan::ConnectRules() {
 
   // Focus rules: entering empties a nought so that the user can type at once; leaving restores
   // a usable value.
-  irms->gotFocus = [this] {
-    if (txtIrms->text() == QLatin1String("0")) txtIrms->setText(QString());
+  const auto emptyExactNought = [](QLineEdit* box) {
+    return [box] {
+      if (box->text() == QLatin1String("0")) box->setText(QString());
+    };
   };
-  irms->lostFocus = [this] {
-    if (NumberOf(txtIrms) == 0) txtIrms->setText(QStringLiteral("0"));
+  const auto noughtWhenZero = [this](QLineEdit* box) {
+    return [this, box] {
+      if (NumberOf(box) == 0) box->setText(QStringLiteral("0"));
+    };
   };
-  ipeak->gotFocus = [this] {
-    if (txtIpeak->text() == QLatin1String("0")) txtIpeak->setText(QString());
-  };
+  irms->gotFocus = emptyExactNought(txtIrms);
+  irms->lostFocus = noughtWhenZero(txtIrms);
+  ipeak->gotFocus = emptyExactNought(txtIpeak);
   ipeak->lostFocus = [this] { txtIpeak_LostFocus(); };
   ipeak->dblClick = [this] { WriteSuggestion(txtIpeak, kPeakPerRms * NumberOf(txtIrms)); };
   ripple->gotFocus = [this] {
@@ -289,15 +293,9 @@ void frmDiangan::ConnectRules() {
     if (NumberOf(txtdI) == 0) WriteSuggestion(txtdI, kRippleOfPeak * NumberOf(txtIpeak));
   };
   ripple->dblClick = [this] { WriteSuggestion(txtdI, kRippleOfPeak * NumberOf(txtIpeak)); };
-  frequency->gotFocus = [this] {
-    if (txtF->text() == QLatin1String("0")) txtF->setText(QString());
-  };
-  frequency->lostFocus = [this] {
-    if (NumberOf(txtF) == 0) txtF->setText(QStringLiteral("0"));
-  };
-  copperPcs->gotFocus = [this] {
-    if (txtCopperPcs->text() == QLatin1String("0")) txtCopperPcs->setText(QString());
-  };
+  frequency->gotFocus = emptyExactNought(txtF);
+  frequency->lostFocus = noughtWhenZero(txtF);
+  copperPcs->gotFocus = emptyExactNought(txtCopperPcs);
   copperPcs->lostFocus = [this] {
     if (NumberOf(txtCopperPcs) == 0 || txtCopperPcs->text() == QLatin1String("0")) {
       txtCopperPcs->setText(QStringLiteral("1"));

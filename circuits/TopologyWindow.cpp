@@ -6,10 +6,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
@@ -40,19 +38,6 @@ void Quantities::Set(std::string_view symbol, double value) {
     }
   }
   values_.emplace_back(symbol, value);
-}
-
-SchematicPicture::SchematicPicture(const QString& resource, QSize size, QWidget* parent)
-    : QWidget(parent), renderer_(new QSvgRenderer(resource, this)) {
-  loaded_ = renderer_->isValid();
-  setFixedSize(size);
-}
-
-void SchematicPicture::paintEvent(QPaintEvent*) {
-  // Rendering the vectors through the widget's painter draws at the device pixel ratio.
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  renderer_->render(&painter, QRectF(rect()));
 }
 
 }  // namespace circuits
@@ -181,8 +166,8 @@ void TopologyWindow::BuildControls() {
   cmdCal->setAutoDefault(false);
   cmdCal->setDefault(false);
 
-  picLogo = new circuits::SchematicPicture(QString::fromUtf8(description_.picture),
-                                           QSize(description_.pictureWidth, description_.pictureHeight), Frame1);
+  picLogo = new platform::StoredPicture(QString::fromUtf8(description_.picture), Frame1);
+  picLogo->setFixedSize(description_.pictureWidth, description_.pictureHeight);
   picLogo->setObjectName(QStringLiteral("picLogo"));
   // A stop of the focus order, as the window's order lists it; a click does not take the focus.
   picLogo->setFocusPolicy(Qt::TabFocus);

@@ -22,12 +22,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/StoredPicture.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QShowEvent;
-class QSvgRenderer;
 
 namespace circuits {
 
@@ -89,21 +90,6 @@ struct TopologyDescription {
   std::vector<const char*> focusOrder;
 };
 
-// Draws an SVG picture at a fixed size, straight onto the widget so that it stays sharp at any
-// device pixel ratio.
-class SchematicPicture : public QWidget {
-  Q_OBJECT
- public:
-  SchematicPicture(const QString& resource, QSize size, QWidget* parent);
-  bool isLoaded() const { return loaded_; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QSvgRenderer* renderer_;
-  bool loaded_;
-};
 
 }  // namespace circuits
 
@@ -123,7 +109,7 @@ class TopologyWindow : public QWidget {
   QGroupBox* Frame2;
   QGroupBox* Frame3;
   QPushButton* cmdCal;
-  circuits::SchematicPicture* picLogo;
+  platform::StoredPicture* picLogo;
 
   // The boxes and named labels of all eight windows; a name this window lacks is nullptr.
   QLineEdit* txtIout = nullptr;

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,15 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 #include "EasySearch.h"
@@ -29,6 +24,7 @@
 #include "common/NumberText.h"
 #include "platform/ControlEvents.h"
 #include "platform/Desktop.h"
+#include "platform/StoredPicture.h"
 
 namespace {
 
@@ -50,32 +46,6 @@ QLabel* MakeLabel(const char* name, const char* text, QWidget* parent) {
 std::optional<std::int16_t> ReadCount(const QString& text) {
   return common::RoundToInt16(common::ReadNumber(text.toStdString()));
 }
-
-// The pointer of labURL: the stored cursor picture, hot spot at the finger tip.
-QCursor HandCursor() {
-  QSvgRenderer renderer(QStringLiteral(":/cursors/hand.svg"));
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  renderer.render(&painter);
-  painter.end();
-  return QCursor(pixmap, 10, 2);
-}
-
-// A picture box showing a stored picture, drawn at the screen's own resolution.
-class PictureBox : public QWidget {
- public:
-  PictureBox(const QString& resource, QWidget* parent) : QWidget(parent), renderer_(resource) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    renderer_.render(&painter, QRectF(rect()));
-  }
-
- private:
-  QSvgRenderer renderer_;
-};
 
 }  // namespace
 
@@ -100,7 +70,7 @@ frmCoreChoise::frmCoreChoise(QWidget* parent) : QWidget(parent) {
   connect(cmdJiSuan, &QPushButton::clicked, this, &frmCoreChoise::cmdJiSuan_Click);
   connect(cmdRequestSample, &QPushButton::clicked, this, &frmCoreChoise::cmdRequestSample_Click);
   connect(lstResut, &QListWidget::currentRowChanged, this, &frmCoreChoise::lstResut_Click);
-  picLogo->installEventFilter(this);
+  connect(picLogo, &platform::StoredPicture::clicked, this, &frmCoreChoise::picLogo_Click);
 }
 
 frmCoreChoise::~frmCoreChoise() { stopRequested_ = true; }
@@ -178,9 +148,9 @@ void frmCoreChoise::BuildControls() {
 
   frame2Layout->addLayout(rows, 1);
   auto* pictures = new QVBoxLayout;
-  picLogo = Named(new PictureBox(QStringLiteral(":/logo/maker-logo.svg"), Frame2), "picLogo");
+  picLogo = Named(new platform::StoredPicture(QStringLiteral(":/logo/maker-logo.svg"), Frame2), "picLogo");
   picLogo->setFixedSize(120, 40);
-  Picture1 = Named(new PictureBox(QStringLiteral(":/pictures/easy-picture.svg"), Frame2), "Picture1");
+  Picture1 = Named(new platform::StoredPicture(QStringLiteral(":/pictures/easy-picture.svg"), Frame2), "Picture1");
   Picture1->setFixedSize(180, 72);
   pictures->addWidget(picLogo, 0, Qt::AlignRight | Qt::AlignTop);
   pictures->addWidget(Picture1, 0, Qt::AlignRight | Qt::AlignBottom);
@@ -229,7 +199,7 @@ void frmCoreChoise::BuildControls() {
   Label10 = MakeLabel("Label10", "6、Default Ipk=1.414×Irms", Frame6);
   const QString host = QString::fromLatin1(platform::kMakerHost);
   labURL = Named(new QLabel(QStringLiteral("Welcome to visit our web site: ") + host, Frame6), "labURL");
-  labURL->setCursor(HandCursor());
+  labURL->setCursor(platform::HandCursor(devicePixelRatioF()));
   for (QLabel* label : {Label1, Label2, Label4, Label5, Label6, Label10, labURL}) guide->addWidget(label);
   guide->addStretch(1);
   notes->addWidget(Frame6, 3);
@@ -273,17 +243,6 @@ void frmCoreChoise::closeEvent(QCloseEvent* event) {
   // A running search notices this at its next message processing and ends without a result.
   if (searching_) stopRequested_ = true;
   QWidget::closeEvent(event);
-}
-
-bool frmCoreChoise::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == picLogo && event->type() == QEvent::MouseButtonRelease) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::LeftButton && picLogo->rect().contains(mouse->position().toPoint())) {
-      picLogo_Click();
-      return true;
-    }
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void frmCoreChoise::cmdJiSuan_Click() {

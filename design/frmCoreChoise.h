@@ -18,6 +18,7 @@
 
 #include "catalogue/Module2.h"
 #include "design/EasySearch.h"
+#include "platform/StoredPicture.h"
 
 class QComboBox;
 class QGroupBox;
@@ -40,7 +41,6 @@ class frmCoreChoise : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
@@ -67,8 +67,8 @@ class frmCoreChoise : public QWidget {
   QComboBox* cmbCoreCount = nullptr;
   QLabel* Label3 = nullptr;
   QComboBox* cmbCurrentDensity = nullptr;
-  QWidget* Picture1 = nullptr;
-  QWidget* picLogo = nullptr;
+  platform::StoredPicture* Picture1 = nullptr;
+  platform::StoredPicture* picLogo = nullptr;
 
   QGroupBox* Frame1 = nullptr;
   QLabel* Label13 = nullptr;

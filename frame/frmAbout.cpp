@@ -1,19 +1,15 @@
 #include "frmAbout.h"
 
-#include <QCursor>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 #include "platform/Desktop.h"
+#include "platform/StoredPicture.h"
 
 namespace {
 
@@ -23,9 +19,6 @@ constexpr int kClientHeight = 303;
 constexpr int kClientLeft = 156;
 constexpr int kClientTop = 129;
 
-// The pointing hand's fingertip in the cursor picture.
-constexpr int kHandHotX = 10;
-constexpr int kHandHotY = 2;
 
 const char kCrLf[] = "\r\n";
 
@@ -35,18 +28,6 @@ const char kTelephone[] = "Tel:+1-555-0134";
 const char kEmail[] = "Email:samples@example.com";
 const char kNotice[] = "This software belongs to VEXA and must not be used for commercial purposes.";
 const char kSupport[] = "Software support: Chen Li, Tel:+1-555-0187";
-
-// A stored picture at its own size, drawn sharp for the screen's pixel ratio.
-QPixmap RenderPicture(const QString& path, qreal ratio) {
-  QSvgRenderer renderer(path);
-  const QSize size = renderer.defaultSize();
-  QPixmap pixmap(size * ratio);
-  pixmap.setDevicePixelRatio(ratio);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-  return pixmap;
-}
 
 QLabel* NamedLabel(const char* name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -66,13 +47,10 @@ frmAbout::frmAbout(QWidget* parent)
   QPalette black = palette();
   black.setColor(QPalette::WindowText, Qt::black);
 
-  picIcon = NamedLabel("picIcon", QString(), this);
-  const QPixmap logo = RenderPicture(QStringLiteral(":/logo/maker-logo.svg"), devicePixelRatioF());
-  picIcon->setPixmap(logo);
-  picIcon->setFixedSize(logo.deviceIndependentSize().toSize());
-  picIcon->setCursor(
-      QCursor(RenderPicture(QStringLiteral(":/cursors/hand.svg"), devicePixelRatioF()), kHandHotX, kHandHotY));
-  picIcon->installEventFilter(this);
+  picIcon = new platform::StoredPicture(QStringLiteral(":/logo/maker-logo.svg"), this);
+  picIcon->setObjectName(QStringLiteral("picIcon"));
+  picIcon->setCursor(platform::HandCursor(devicePixelRatioF()));
+  connect(picIcon, &platform::StoredPicture::clicked, this, &frmAbout::picIcon_Click);
 
   lblTitle = NamedLabel("lblTitle", QString(), this);
   QFont titleFont = lblTitle->font();
@@ -136,14 +114,6 @@ frmAbout::frmAbout(QWidget* parent)
   const QPoint origin = where ? where->geometry().topLeft() : QPoint(0, 0);
   // The client area's corner, not the frame's: setGeometry places the inside of the window.
   setGeometry(QRect(origin + QPoint(kClientLeft, kClientTop), QSize(kClientWidth, kClientHeight)));
-}
-
-bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == picIcon && event->type() == QEvent::MouseButtonRelease) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::LeftButton && picIcon->rect().contains(mouse->position().toPoint())) picIcon_Click();
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void frmAbout::picIcon_Click() { platform::desktop().OpenWebPage(this, QString::fromLatin1(platform::kMakerHost)); }

@@ -8,18 +8,19 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+namespace platform {
+class StoredPicture;
+}
+
 class frmAbout : public QDialog {
   Q_OBJECT
  public:
   explicit frmAbout(QWidget* parent = nullptr);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void picIcon_Click();
 
-  QLabel* picIcon = nullptr;
+  platform::StoredPicture* picIcon = nullptr;
   QLabel* lblTitle = nullptr;
   QLabel* lblVersion = nullptr;
   QLabel* lblDescription = nullptr;

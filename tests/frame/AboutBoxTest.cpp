@@ -8,6 +8,7 @@
 
 #include "FrameTests.h"
 #include "frame/frmAbout.h"
+#include "platform/StoredPicture.h"
 
 void AboutBoxTest::init() { desktop_ = std::make_unique<platform::RecordingDesktop>(); }
 
@@ -95,9 +96,10 @@ void AboutBoxTest::logoOpensHomePage() {
   frmAbout about;
   about.show();
   QVERIFY(QTest::qWaitForWindowExposed(&about));
-  auto* logo = about.findChild<QLabel*>(QStringLiteral("picIcon"));
-  QVERIFY(!logo->pixmap().isNull());
-  QCOMPARE(logo->size(), logo->pixmap().deviceIndependentSize().toSize());
+  auto* logo = about.findChild<platform::StoredPicture*>(QStringLiteral("picIcon"));
+  QVERIFY(logo != nullptr);
+  QVERIFY(logo->isLoaded());
+  QCOMPARE(logo->size(), QSize(160, 60));  // the logo's own size
   QCOMPARE(logo->cursor().shape(), Qt::BitmapCursor);
   QCOMPARE(logo->cursor().hotSpot(), QPoint(10, 2));
   QTest::mouseClick(logo, Qt::LeftButton);

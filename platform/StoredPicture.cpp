@@ -1,0 +1,55 @@
+#include "StoredPicture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+namespace platform {
+namespace {
+
+constexpr char kHandCursor[] = ":/cursors/hand.svg";
+constexpr int kHandHotX = 10;  // the fingertip in the cursor picture
+constexpr int kHandHotY = 2;
+
+}  // namespace
+
+StoredPicture::StoredPicture(const QString& resource, QWidget* parent)
+    : QWidget(parent), renderer_(new QSvgRenderer(resource, this)) {
+  if (renderer_->isValid()) setFixedSize(renderer_->defaultSize());
+}
+
+bool StoredPicture::isLoaded() const { return renderer_->isValid(); }
+
+void StoredPicture::paintEvent(QPaintEvent*) {
+  // Drawing the vectors through the widget's own painter draws at the device pixel ratio.
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  renderer_->render(&painter, QRectF(rect()));
+}
+
+void StoredPicture::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  QWidget::mousePressEvent(event);
+}
+
+void StoredPicture::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  QWidget::mouseReleaseEvent(event);
+  if (click) emit clicked();
+}
+
+QCursor HandCursor(qreal ratio) {
+  QSvgRenderer renderer(QString::fromLatin1(kHandCursor));
+  const QSize size = renderer.defaultSize();
+  QPixmap pixmap(size * ratio);
+  pixmap.setDevicePixelRatio(ratio);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  painter.end();
+  return QCursor(pixmap, kHandHotX, kHandHotY);
+}
+
+}  // namespace platform

@@ -8,5 +8,6 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/program.svg")));
   MDIMain w;
   w.show();
+  w.activateWindow();
   return app.exec();
 }

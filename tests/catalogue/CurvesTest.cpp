@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -33,6 +34,50 @@ TEST(PermPercent, CurvesGiveTheirListedValues) {
   for (const RollOffCase& c : cases) {
     SCOPED_TRACE(std::string(c.series) + " " + std::to_string(c.permeability) + " at " + std::to_string(c.H));
     EXPECT_EQ(Shown(CalcPermPercent(c.permeability, c.series, c.H)), c.percent);
+  }
+}
+
+// Every curve across the clamp range, worked out from the fits' coefficients outside this code:
+// a wrong coefficient or sign in any term shows in the seventh digit at some of these forces.
+TEST(PermPercent, EveryCurveFollowsItsFitAcrossTheRange) {
+  const float forces[] = {3, 7.5f, 30, 150, 420, 800};
+  const struct {
+    const char* series;
+    std::int16_t permeability;
+    const char* percent[6];
+  } curves[] = {
+      {"ZEM", 26, {"99.93228", "99.72478", "98.70403", "88.45556", "48.06608", "22.72149"}},
+      {"ZEM", 40, {"99.71059", "99.42776", "97.4812", "75.8975", "29.5759", "11.13444"}},
+      {"ZEM", 60, {"99.13179", "98.62437", "95.03357", "55.8316", "15.13804", "7.987404"}},
+      {"ZEM", 75, {"99.2439", "98.15924", "91.78882", "43.76146", "12.55551", "7.135591"}},
+      {"ZEM", 90, {"98.8468", "98.41183", "92.5923", "35.48464", "10.02568", "6.138404"}},
+      {"YOM", 26, {"99.93228", "99.72478", "98.70403", "88.45556", "48.06608", "22.72149"}},
+      {"YOM", 40, {"99.78825", "99.54132", "98.23631", "82.55582", "34.85413", "18.17478"}},
+      {"YOM", 60, {"99.41178", "99.26411", "96.91132", "56.52872", "14.73056", "7.347442"}},
+      {"YOM", 75, {"99.52555", "98.69897", "92.33435", "43.52551", "12.17284", "7.641648"}},
+      {"YOM", 90, {"99.12075", "99.03322", "93.36812", "35.06145", "10.42946", "6.712089"}},
+      {"ZUK", 26, {"99.69245", "99.20735", "92.85592", "61.01552", "24.81711", "13.08121"}},
+      {"ZUK", 60, {"99.28278", "97.9855", "88.26617", "32.99387", "7.512988", "3.333616"}},
+      {"ZUK", 75, {"97.72311", "95.70885", "82.06229", "26.95916", "6.505863", "4.547307"}},
+      {"ZUK", 90, {"96.6838", "92.72006", "74.65517", "19.13623", "5.479969", "3.810327"}},
+      {"ZUK", 125, {"96.24377", "90.46073", "63.58303", "11.23156", "3.672704", "3.394633"}},
+      {"ZUK", 147, {"95.07412", "88.53828", "59.67163", "8.720795", "2.602563", "2.135587"}},
+      {"ZUK", 160, {"93.28741", "86.07864", "56.13792", "6.582005", "1.965922", "1.668141"}},
+      {"ZUK", 173, {"91.99709", "84.23182", "50.52959", "5.436072", "0.7408056", "0.2056775"}},
+      {"ZEMC", 60, {"99.45604", "98.19814", "92.26808", "38.76612", "10.35706", "4.561407"}},
+      {"ZUK-L", 60, {"98.85174", "97.08188", "85.33733", "29.09337", "6.883767", "3.482395"}},
+      {"YAT", 40, {"99.83196", "99.28148", "95.91834", "62.64293", "21.13551", "8.255951"}},
+      {"ZAR", 26, {"100.0323", "100.021", "98.10757", "75.79539", "32.92542", "13.87802"}},
+      {"ZAR", 60, {"98.1361", "98.05842", "94.51867", "42.5683", "10.03323", "5.162227"}},
+      {"ZAR", 75, {"98.62797", "97.51096", "87.12021", "33.39479", "8.086608", "4.389641"}},
+      {"ZAR", 90, {"99.11983", "96.96352", "79.72176", "24.22129", "6.139987", "3.617056"}},
+      {"ZAR", 125, {"98.85371", "95.36136", "73.25825", "16.02747", "4.164645", "2.542523"}},
+  };
+  for (const auto& c : curves) {
+    for (std::size_t i = 0; i < std::size(forces); ++i) {
+      EXPECT_EQ(Shown(CalcPermPercent(c.permeability, c.series, forces[i])), c.percent[i])
+          << c.series << " " << c.permeability << " at " << forces[i] << " Oe";
+    }
   }
 }
 
@@ -125,6 +170,55 @@ TEST(CoreLossDensity, TableGivesItsListedValues) {
     SCOPED_TRACE(std::string(c.series) + " " + std::to_string(c.permeability) + " at " + std::to_string(c.frequency) +
                  " kHz, " + std::to_string(c.fluxDensity) + " G");
     EXPECT_EQ(Shown(CalcCoreLossDensity(c.permeability, c.series, c.frequency, c.fluxDensity)), c.density);
+  }
+}
+
+// Every material's power law away from 1 kG and 100 kHz, so that the exponent of the flux density
+// counts as much as k and the exponent of the frequency; worked out outside this code.
+TEST(CoreLossDensity, EveryMaterialFollowsItsPowerLaw) {
+  const struct {
+    float frequency;
+    float fluxDensity;
+  } points[] = {{25, 200}, {100, 2600}, {250, 60}};
+  const struct {
+    const char* series;
+    std::int16_t permeability;
+    const char* density[3];
+  } materials[] = {
+      {"ZEM", 26, {"10.83458", "13240.3", "8.18011"}},
+      {"ZEM", 40, {"10.83458", "13240.3", "8.18011"}},
+      {"ZEM", 60, {"4.334675", "11194.63", "8.733885"}},
+      {"ZEM", 75, {"4.334675", "11194.63", "8.733885"}},
+      {"ZEM", 90, {"4.334675", "11194.63", "8.733885"}},
+      {"YOM", 26, {"13.92166", "11695.25", "11.98964"}},
+      {"YOM", 40, {"13.92166", "11695.25", "11.98964"}},
+      {"YOM", 60, {"7.620808", "13540.95", "12.20684"}},
+      {"YOM", 75, {"7.620808", "13540.95", "12.20684"}},
+      {"YOM", 90, {"7.620808", "13540.95", "12.20684"}},
+      {"ZUK", 26, {"6.650838", "11904.95", "34.27749"}},
+      {"ZUK", 60, {"6.479708", "3277.017", "8.825278"}},
+      {"ZUK", 75, {"6.479708", "3277.017", "8.825278"}},
+      {"ZUK", 90, {"6.479708", "3277.017", "8.825278"}},
+      {"ZUK", 125, {"6.479708", "3277.017", "8.825278"}},
+      {"ZUK", 147, {"6.479708", "3277.017", "8.825278"}},
+      {"ZUK", 160, {"6.479708", "3277.017", "8.825278"}},
+      {"ZUK", 173, {"6.479708", "3277.017", "8.825278"}},
+      {"ZEMC", 60, {"8.434416", "3640.76", "11.03165"}},
+      {"ZUK-L", 60, {"4.548508", "3104.779", "7.271019"}},
+      {"YAT", 40, {"15.28366", "13342", "24.52247"}},
+      {"ZAR", 26, {"2.090092", "3508.203", "2.26403"}},
+      {"ZAR", 60, {"2.289315", "3681.473", "3.15906"}},
+      {"ZAR", 75, {"2.289315", "3681.473", "3.15906"}},
+      {"ZAR", 90, {"2.289315", "3681.473", "3.15906"}},
+      {"ZAR", 125, {"2.289315", "3681.473", "3.15906"}},
+  };
+  for (const auto& m : materials) {
+    for (std::size_t i = 0; i < std::size(points); ++i) {
+      EXPECT_EQ(Shown(CalcCoreLossDensity(m.permeability, m.series, points[i].frequency, points[i].fluxDensity)),
+                m.density[i])
+          << m.series << " " << m.permeability << " at " << points[i].frequency << " kHz, " << points[i].fluxDensity
+          << " G";
+    }
   }
 }
 

@@ -135,6 +135,10 @@ void frmDiangan::BuildControls() {
     combo->setCompleter(nullptr);
     combo->lineEdit()->setContextMenuPolicy(Qt::DefaultContextMenu);
     combo->setMaxVisibleItems(12);
+    // Leaving the text part is no pick from the list. Qt would pick the item equal to the text
+    // left behind and report it as activated; here a typed or pasted value waits for the next
+    // recalculation that another input causes.
+    QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
   }
 
   labMsg = Caption("labMsg", "Show Msage");

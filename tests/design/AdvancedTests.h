@@ -55,6 +55,8 @@ class AdvancedWindowTest : public QObject {
   void calculateByMouseRunsFocusRuleFirst();
   void arithmeticLimits_data();
   void arithmeticLimits();
+  void comboTextWaitsForAnotherInput_data();
+  void comboTextWaitsForAnotherInput();
 
  private:
   template <class T>

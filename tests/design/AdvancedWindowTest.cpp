@@ -807,3 +807,47 @@ void AdvancedWindowTest::arithmeticLimits() {
       break;
   }
 }
+
+void AdvancedWindowTest::comboTextWaitsForAnotherInput_data() {
+  QTest::addColumn<QByteArray>("box");
+  QTest::addColumn<bool>("pasted");  // typed otherwise
+  QTest::addColumn<QString>("text");  // one of the list's own items
+  QTest::addColumn<int>("line");
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<QString>("after");
+  QTest::newRow("core count typed") << QByteArray("cmbCoreCount") << false << "3" << 2 << "Core Number：1"
+                                    << "Core Number：3";
+  QTest::newRow("core count pasted") << QByteArray("cmbCoreCount") << true << "4" << 2 << "Core Number：1"
+                                     << "Core Number：4";
+  QTest::newRow("wire pasted") << QByteArray("cmbWinding") << true << "2.0" << 7 << "Wire：1mm×1Pcs"
+                               << "Wire：2mm×1Pcs";
+}
+
+// Typing or pasting into a combo box's text part, even a value of its own list, and leaving it is
+// no pick from the list: nothing is recalculated until another input changes.
+void AdvancedWindowTest::comboTextWaitsForAnotherInput() {
+  QFETCH(QByteArray, box);
+  QFETCH(bool, pasted);
+  QFETCH(QString, text);
+  QFETCH(int, line);
+  QFETCH(QString, before);
+  QFETCH(QString, after);
+  fillExample();
+  const QString label = control<QLabel>("labCurrentDensity")->text();
+  if (pasted) {
+    pasteInto(box.constData(), text);
+  } else {
+    clearBox(box.constData());
+    QTest::keyClicks(control<QWidget>(box.constData()), text);
+  }
+  focusOn("txtSearch");
+  QCOMPARE(control<QComboBox>(box.constData())->currentText(), text);
+  QCOMPARE(Line(solution(), line), before);
+  QCOMPARE(control<QLabel>("labCurrentDensity")->text(), label);
+
+  appendTo("txtF", QStringLiteral("0"));  // 1000 kHz
+  QCOMPARE(Line(solution(), line), after);
+  QCOMPARE(Line(solution(), 3), QStringLiteral("Frequency：1000 kHz"));
+  // Only the wire's own pick and the current and wire-count edits rewrite the label.
+  QCOMPARE(control<QLabel>("labCurrentDensity")->text(), label);
+}

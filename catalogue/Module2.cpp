@@ -293,10 +293,10 @@ float CalcPermPercent(std::int16_t Permeability, const std::string& Series, floa
 std::optional<float> CalcCoreLossDensity(std::int16_t Permeability, const std::string& Series, float Frequency,
                                          float FluxDensity) {
   try {
-    const float Bk = Step(static_cast<double>(FluxDensity) / 1000.0);
-    const double F = Frequency;
     const LossEntry* entry = FindMaterial(LossTable, Series, Permeability);
     if (entry == nullptr) return 0.0f;
+    const float Bk = Step(static_cast<double>(FluxDensity) / 1000.0);
+    const double F = Frequency;
     const LossGroup& g = *entry->group;
     if (g.zarPolynomial) return Step(pow(static_cast<double>(Bk), g.beta) * ZARFrequencyFactor(F));
     return Step(g.k * pow(static_cast<double>(Bk), g.beta) * pow(F, g.alpha));

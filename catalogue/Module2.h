@@ -10,8 +10,8 @@
 // number, leave the 32-bit float range or count beyond the 16-bit range has no value, and the
 // routine returns nothing (std::nullopt); callers treat that like a failed silent check. So:
 //  - CalcDesign gives nothing for an empty core (zero window area, path length or Ae), WireDia,
-//    WirePieces, Turns or Core1Count of 0, a negative Frequency or dI (the loss density needs a
-//    fractional power of it), or any figure beyond the 32-bit range;
+//    WirePieces, Turns or Core1Count of 0, a negative Frequency or flux swing (dI or Turns below
+//    0: the loss density needs a fractional power of it), or any figure beyond the 32-bit range;
 //  - CalcH and CalcInductance give nothing for a core with zero PathLength (CalcInductance at
 //    exactly 0 A needs no force and still answers) or a result beyond the 32-bit range;
 //  - CalcCoreLossDensity gives nothing for a negative Frequency or FluxDensity of a material that

@@ -263,6 +263,9 @@ TEST(CoreLossDensity, PairsWithoutAnEntryGiveZero) {
   } cases[] = {{"ZEM", 125}, {"ZAR", 40}, {"ZUKL", 60}, {"zuk", 60}, {"", 0}, {"YAT", 60}, {"ZEMC", 26}};
   for (const auto& c : cases) {
     EXPECT_EQ(CalcCoreLossDensity(c.permeability, c.series, 100, 1000), 0.0f) << c.series << " " << c.permeability;
+    // Nothing is raised to a power for them, so no argument can make them fail.
+    EXPECT_EQ(CalcCoreLossDensity(c.permeability, c.series, -100, -1000), 0.0f) << c.series << " " << c.permeability;
+    EXPECT_EQ(CalcCoreLossDensity(c.permeability, c.series, 100, std::nanf("")), 0.0f) << c.series;
   }
 }
 

@@ -174,6 +174,7 @@ TEST(CalcDesign, StepsThatCannotBeHeldGiveNothing) {
       {"no cores", &core, 0, 100, 10, 12, 4, 1.4f, 2, 41},
       {"negative frequency", &core, 1, -100, 10, 12, 4, 1.4f, 2, 41},
       {"negative ripple", &core, 1, 100, 10, 12, -4, 1.4f, 2, 41},
+      {"negative turns", &core, 1, 100, 10, 12, 4, 1.4f, 2, -41},
       {"copper loss beyond 32 bits", &core, 1, 100, 1e30f, 12, 4, 1.4f, 2, 41},
       {"force beyond 32 bits", &core, 1, 100, 3e38f, 12, 4, 1.4f, 2, 41},
       {"infinite current", &core, 1, 100, inf, 12, 4, 1.4f, 2, 41},

@@ -222,6 +222,17 @@ TEST(CoreLossDensity, EveryMaterialFollowsItsPowerLaw) {
   }
 }
 
+// The ZAR frequency polynomial changes sign near 0.4359 kHz and near 316.31 kHz.
+TEST(CoreLossDensity, ZarPolynomialChangesSignAtBothEnds) {
+  for (std::int16_t permeability : {60, 75, 90, 125}) {
+    SCOPED_TRACE(permeability);
+    EXPECT_LT(CalcCoreLossDensity(permeability, "ZAR", 0.43f, 1000).value_or(0), 0.0f);
+    EXPECT_GT(CalcCoreLossDensity(permeability, "ZAR", 0.44f, 1000).value_or(0), 0.0f);
+    EXPECT_GT(CalcCoreLossDensity(permeability, "ZAR", 316.0f, 1000).value_or(0), 0.0f);
+    EXPECT_LT(CalcCoreLossDensity(permeability, "ZAR", 316.6f, 1000).value_or(0), 0.0f);
+  }
+}
+
 TEST(CoreLossDensity, MaterialsOfOneGroupGiveEqualResults) {
   const struct {
     const char* series;

@@ -60,7 +60,7 @@ std::vector<FormulaStep> Concat(std::vector<FormulaStep> head, const std::vector
 
 const TopologyDescription kBuck{
     "BUCK Circuit", kDefaultWidth, kDefaultHeight, "BUCK Circuit Parameter", "BUCK Circuit Inductance Calculate",
-    "Typical circuit diagram：BUCK TOP", ":/circuits/buck.svg", 610, 298, 0, kTitle,
+    "Typical circuit diagram：BUCK TOP", ":/circuits/buck.svg", 610, 298, 0, 0, 0, kTitle,
     {
         {"Iout", "txtIout", nullptr, "Output Current Iout (A)", "", nullptr, UpperBound::None,
          "Please input “Output Current Iout (A)”！"},
@@ -95,7 +95,7 @@ const TopologyDescription kBuck{
 
 const TopologyDescription kBoost{
     "Boost Circuit", kDefaultWidth, kDefaultHeight, "BOOST Circuit Parameter", "BOOST Circuit Inductance Calculate",
-    "Typical circuit diagram：BOOST TOP", ":/circuits/boost.svg", 610, 298, 0, "Error Message (VEXA Zedededo)",
+    "Typical circuit diagram：BOOST TOP", ":/circuits/boost.svg", 610, 298, 0, 0, 0, "Error Message (VEXA Zedededo)",
     {
         {"P", "txtP", nullptr, "Power P (W)", "", nullptr, UpperBound::None, "Please input “Power”！Unit is Watt（W）"},
         {"Vin", "txtVin", nullptr, "Input Voltage Vin (V)", "", nullptr, UpperBound::None,
@@ -134,7 +134,7 @@ const TopologyDescription kBoost{
 const TopologyDescription kBuckBoost{
     "BUCK-BOOST Circuit", kDefaultWidth, kDefaultHeight, "BUCK-BOOST Circuit Parameter",
     "BUCK-BOOST Circuit Inductance Calculate", "Typical circuit diagram：BUCK-BOOST TOP", ":/circuits/buckboost.svg",
-    610, 298, 0, kTitle,
+    610, 298, 0, 0, 0, kTitle,
     {
         kPower,
         {"Vin", "txtVin", "labDianganliang", "Input Voltage Vin (V)", "", nullptr, UpperBound::None,
@@ -172,7 +172,7 @@ const TopologyDescription kBuckBoost{
 
 const TopologyDescription kPfc{
     "PFC Circuit", 11535, 8415, "PFC Circuit Parameter", "PFC Circuit Inductance Calculate",
-    "Typical circuit diagram：PFC TOP", ":/circuits/pfc.svg", 611, 261, 0, kTitle,
+    "Typical circuit diagram：PFC TOP", ":/circuits/pfc.svg", 611, 261, 0, 0, 0, kTitle,
     {
         kPower,
         {"Vin", "txtVin", "labDianganliang", "Input VoltageAC Vin (V)", "", nullptr, UpperBound::None,
@@ -209,7 +209,7 @@ const TopologyDescription kPfc{
 
 const TopologyDescription kInverterLC{
     "Inverter Circuit", 11505, 10020, "INV Circuit Parameter", "Circuit Inductance Calculate",
-    "Typical circuit diagram：Inverter LC TOP", ":/circuits/inverterlc.svg", 610, 380, 0, kTitle,
+    "Typical circuit diagram：Inverter LC TOP", ":/circuits/inverterlc.svg", 610, 380, 0, 0, 0, kTitle,
     {
         kPower,
         {"Vin", "txtVin", "labDianganliang", "Input Voltage Vdc (V)", "", nullptr, UpperBound::None,
@@ -255,7 +255,7 @@ std::vector<ResultSpec> IsolatedResults(const char* peakLabel) {
 
 const TopologyDescription kForward{
     "Forward converter Circuit", 11595, 9345, "Circuit Parameter", "Circuit Inductance Calculate",
-    "Typical circuit diagram：Forward converter TOP", ":/circuits/forward.svg", 610, 320, 0, kTitle,
+    "Typical circuit diagram：Forward converter TOP", ":/circuits/forward.svg", 610, 320, 0, 0, 0, kTitle,
     {
         kIsolatedVout,
         {"f", "txtF", "Label2", "Switching Frequency f (kHz)", "", nullptr, UpperBound::None,
@@ -278,10 +278,11 @@ const TopologyDescription kForward{
 
 // Push-pull and full bridge differ only in texts, sizes and picture.
 TopologyDescription Bridged(const char* caption, int width, int height, const char* pictureFrame,
-                            const char* picture, int pictureHeight, int frameHeight, const char* peakLabel) {
+                            const char* picture, int pictureHeight, int frameHeight, int pictureFrameHeight,
+                            const char* peakLabel) {
   return {
       caption, width, height, "Circuit Parameter", "Circuit Inductance Calculate", pictureFrame, picture, 610,
-      pictureHeight, frameHeight, kTitle,
+      pictureHeight, frameHeight, 10815, pictureFrameHeight, kTitle,
       {
           kIsolatedVout,
           kFrequency,
@@ -303,10 +304,10 @@ TopologyDescription Bridged(const char* caption, int width, int height, const ch
 }
 
 const TopologyDescription kPushPull = Bridged("Push-pul Circuit", 11580, 10185, "Typical circuit diagram：Push-pul  TOP",
-                                              ":/circuits/pushpull.svg", 440, 2805, "Inductor Peak Curent ILpk (A)");
+                                              ":/circuits/pushpull.svg", 440, 2805, 6945, "Inductor Peak Curent ILpk (A)");
 const TopologyDescription kFullBridge =
     Bridged("Full-bridge Circuit", 11595, 9345, "Typical circuit diagram：Full-bridge TOP", ":/circuits/fullbridge.svg",
-            320, 3405, "Inductor peak Current ILpk (A)");
+            320, 3405, 5385, "Inductor peak Current ILpk (A)");
 
 }  // namespace
 

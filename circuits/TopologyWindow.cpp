@@ -189,11 +189,17 @@ void TopologyWindow::BuildControls() {
   auto* window = new QVBoxLayout(this);
   window->setContentsMargins(10, 6, 10, 6);
   window->setSpacing(6);
+  if (description_.pictureFrameWidthTwips > 0) Frame1->setFixedWidth(description_.pictureFrameWidthTwips / kTwipsPerPixel);
+  if (description_.pictureFrameHeightTwips > 0) {
+    Frame1->setFixedHeight(description_.pictureFrameHeightTwips / kTwipsPerPixel);
+  }
   if (description_.frameHeightTwips > 0) {
     Frame2->setFixedHeight(description_.frameHeightTwips / kTwipsPerPixel);
     Frame3->setFixedHeight(description_.frameHeightTwips / kTwipsPerPixel);
     window->addLayout(top, 0);
-    window->addWidget(Frame1, 1);
+    window->addWidget(Frame1, 0, Qt::AlignLeft);
+    // The room the fixed frames leave stays below them.
+    window->addStretch(1);
   } else {
     window->addLayout(top, 1);
     window->addWidget(Frame1, 0);

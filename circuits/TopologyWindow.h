@@ -83,6 +83,8 @@ struct TopologyDescription {
   int pictureWidth;            // pixels
   int pictureHeight;
   int frameHeightTwips;        // Frame2 and Frame3; 0: whatever is left above Frame1
+  int pictureFrameWidthTwips;  // Frame1; 0: the window's whole width
+  int pictureFrameHeightTwips; // Frame1; 0: whatever the frames above leave
   const char* messageTitle;
   std::vector<InputSpec> inputs;
   std::vector<ResultSpec> results;

@@ -198,6 +198,130 @@ QString Tiny(int n) { return "0." + Zeros(n - 1) + "1"; }
 // 10^n in plain digits.
 QString Huge(int n) { return "1" + Zeros(n); }
 
+// The texts of each window's frames and rows, and the frame sizes where the window fixes them.
+struct ExpectedRow {
+  const char* box;
+  const char* labelName;  // nullptr: the window names no label
+  const char* label;
+};
+
+struct ExpectedLayout {
+  const char* parameterFrame;
+  const char* resultFrame;
+  const char* pictureFrame;
+  std::vector<ExpectedRow> inputs;   // top to bottom in Frame2
+  std::vector<ExpectedRow> results;  // top to bottom in Frame3
+  int frameHeight;                   // Frame2 and Frame3, pixels; 0: not fixed
+  QSize pictureFrameSize;            // Frame1, pixels; empty: not fixed
+};
+
+ExpectedLayout ExpectedLayoutOf(const QString& name) {
+  const std::vector<ExpectedRow> isolatedInputs{
+      {"txtVout", "labDianganliang", "Output Voltage Vout (V)"},
+      {"txtF", "Label2", "Switching Frequency f (kHz)"},
+      {"txtIout", "Label1", "Output Current Iout(A)"},
+      {"txtD", "labDianliu", "Duty Ratio D"},
+      {"txtWenbolv", "Label4", "Ripple ratio γ"},
+  };
+  auto isolatedResults = [](const char* peak) {
+    return std::vector<ExpectedRow>{{"txtL", "Label16", "Inductance L@Ipk (μH)"},
+                                    {"txtILpk", "Label13", peak},
+                                    {"txtdI", "Label14", "Ripple Current ΔI (A)"}};
+  };
+  if (name == "BUCK") {
+    return {"BUCK Circuit Parameter", "BUCK Circuit Inductance Calculate", "Typical circuit diagram：BUCK TOP",
+            {{"txtIout", nullptr, "Output Current Iout (A)"},
+             {"txtVin", nullptr, "Input Voltage Vin (V)"},
+             {"txtVout", nullptr, "Output Voltage Vout (V)"},
+             {"txtF", nullptr, "Switching Frequency f (kHz)"},
+             {"txtWenbolv", nullptr, "Ripple ratio γ"}},
+            {{"txtL", nullptr, "Inductance L@IL (μH)"},
+             {"txtILpk", nullptr, "Inductor Current ILpk (A)"},
+             {"txtP", nullptr, "Output Power Po(W)"},
+             {"txtdI", nullptr, "Ripple Current ΔI (A)"},
+             {"txtD", nullptr, "Duty Ratio D"}},
+            0, {}};
+  }
+  if (name == "BOOST") {
+    return {"BOOST Circuit Parameter", "BOOST Circuit Inductance Calculate", "Typical circuit diagram：BOOST TOP",
+            {{"txtP", nullptr, "Power P (W)"},
+             {"txtVin", nullptr, "Input Voltage Vin (V)"},
+             {"txtVout", nullptr, "Output Voltage Vout (V)"},
+             {"txtF", nullptr, "Switching Frequency f (kHz)"},
+             {"txtWenbolv", nullptr, "Ripple ratio γ"}},
+            {{"txtL", nullptr, "Inductance L@IL (μH)"},
+             {"txtILpk", nullptr, "Inductor Peak Current ILpk (A)"},
+             {"txtILrms", nullptr, "Input Current Iin (A)"},
+             {"txtIo", nullptr, "Rated Output curren Iout (A)"},
+             {"txtdI", nullptr, "Ripple current ΔI (A)"},
+             {"txtD", nullptr, "Duty Ratio D"}},
+            0, {}};
+  }
+  if (name == "BUCK-BOOST") {
+    return {"BUCK-BOOST Circuit Parameter", "BUCK-BOOST Circuit Inductance Calculate",
+            "Typical circuit diagram：BUCK-BOOST TOP",
+            {{"txtP", "labDianliu", "Power P (W)"},
+             {"txtVin", "labDianganliang", "Input Voltage Vin (V)"},
+             {"txtVout", "Label1", "Output Voltage Vout (V)"},
+             {"txtF", "Label2", "Switching Frequency f (kHz)"},
+             {"txtWenbolv", "Label4", "Ripple ratio γ"}},
+            {{"txtL", "Label16", "Inductance L@IL (μH)"},
+             {"txtILpk", "Label13", "Inductor Current ILpk (A)"},
+             {"txtIin", "Label12", "Input Current Iin (A)"},
+             {"txtIout", "Label11", "Output Current Iout (A)"},
+             {"txtdI", "Label14", "Ripple Current ΔI (A)"},
+             {"txtD", "Label15", "Duty Ratio D"}},
+            0, {}};
+  }
+  if (name == "PFC") {
+    return {"PFC Circuit Parameter", "PFC Circuit Inductance Calculate", "Typical circuit diagram：PFC TOP",
+            {{"txtP", "labDianliu", "Power P (W)"},
+             {"txtVin", "labDianganliang", "Input VoltageAC Vin (V)"},
+             {"txtVout", "Label1", "Output VoltageDC Vout (V)"},
+             {"txtF", "Label2", "Switching Frequency f (kHz)"},
+             {"txtXiaolv", "Label3", "Efficiency η"},
+             {"txtWenbolv", "Label4", "Ripple ratio γ"}},
+            {{"txtL", "Label16", "Inductance L@Ipk (μH)"},
+             {"txtILpk", "Label13", "Inductor Peak Current ILpk (A)"},
+             {"txtILrms", "Label12", "Inductor RMS Current ILrms (A)"},
+             {"txtD", "Label15", "Duty Ratio D"},
+             {"txtdI", "Label14", "Ripple Current ΔI (A)"},
+             {"txtIo", "Label11", "Output Curent Io (A)"}},
+            0, {}};
+  }
+  if (name == "InverterLC") {
+    return {"INV Circuit Parameter", "Circuit Inductance Calculate", "Typical circuit diagram：Inverter LC TOP",
+            {{"txtP", "labDianliu", "Power P (W)"},
+             {"txtVin", "labDianganliang", "Input Voltage Vdc (V)"},
+             {"txtVout", "Label1", "Output Voltage Vout (V)"},
+             {"txtF", "Label2", "Switching Frequency f (kHz)"},
+             {"txtWenbolv", "Label4", "Ripple ratio γ"}},
+            {{"txtL", "Label16", "Inductance L@IL (μH)"},
+             {"txtILpk", "Label13", "Inductor Peak Current ILpk (A)"},
+             {"txtIL", "Label12", "Inductor Peak Current IL (A)"},
+             {"txtIout", "Label11", "Output RMS Current Iout (A)"},
+             {"txtdI", "Label14", "Ripple Current ΔI (A)"},
+             {"txtD", "Label15", "Duty Ratio D"}},
+            0, {}};
+  }
+  if (name == "Forward") {
+    return {"Circuit Parameter", "Circuit Inductance Calculate", "Typical circuit diagram：Forward converter TOP",
+            isolatedInputs, isolatedResults("Inductor Peak Current ILpk (A)"), 0, {}};
+  }
+  if (name == "PushPull") {
+    // Two blanks before TOP.
+    return {"Circuit Parameter", "Circuit Inductance Calculate", "Typical circuit diagram：Push-pul  TOP",
+            isolatedInputs, isolatedResults("Inductor Peak Curent ILpk (A)"), 2805 / 15, QSize(10815, 6945) / 15};
+  }
+  if (name == "FullBridge") {
+    return {"Circuit Parameter", "Circuit Inductance Calculate", "Typical circuit diagram：Full-bridge TOP",
+            isolatedInputs, isolatedResults("Inductor peak Current ILpk (A)"), 3405 / 15, QSize(10815, 5385) / 15};
+  }
+  qFatal("unknown window %s", qPrintable(name));
+}
+
+QRect RectIn(QWidget* w, QWidget* child) { return QRect(child->mapTo(w, QPoint(0, 0)), child->size()); }
+
 void AddRowsPerWindow() {
   QTest::addColumn<QString>("window");
   for (const ExpectedWindow& w : Windows()) QTest::newRow(w.name) << QString(w.name);
@@ -215,6 +339,8 @@ class CircuitWindowsTest : public QObject {
   void examples();
   void initialTexts_data() { AddRowsPerWindow(); }
   void initialTexts();
+  void framesAndRows_data() { AddRowsPerWindow(); }
+  void framesAndRows();
   void loudCheckNamesFirstFailingInput_data();
   void loudCheckNamesFirstFailingInput();
   void loudAndSilentChecksDisagree_data();
@@ -408,6 +534,78 @@ void CircuitWindowsTest::initialTexts() {
   again->show();
   for (const ExpectedInput& in : spec.inputs) QCOMPARE(BoxOf(again.get(), in.box)->text(), QString(in.initial));
   for (const QString& r : spec.results) QCOMPARE(BoxOf(again.get(), r)->text(), QString());
+}
+
+void CircuitWindowsTest::framesAndRows() {
+  QFETCH(QString, window);
+  const ExpectedLayout expected = ExpectedLayoutOf(window);
+  auto w = Make(window);
+  w->show();
+  QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+  QCOMPARE(w->Frame2->title(), QString(expected.parameterFrame));
+  QCOMPARE(w->Frame3->title(), QString(expected.resultFrame));
+  QCOMPARE(w->Frame1->title(), QString(expected.pictureFrame));
+  if (expected.frameHeight > 0) {
+    QCOMPARE(w->Frame2->height(), expected.frameHeight);
+    QCOMPARE(w->Frame3->height(), expected.frameHeight);
+  }
+  if (!expected.pictureFrameSize.isEmpty()) QCOMPARE(w->Frame1->size(), expected.pictureFrameSize);
+
+  // Parameters at the top left, results at the top right, both as high; Calculate between their
+  // lower ends; the picture's frame below them, holding the picture.
+  const QRect parameters = RectIn(w.get(), w->Frame2);
+  const QRect results = RectIn(w.get(), w->Frame3);
+  const QRect button = RectIn(w.get(), w->cmdCal);
+  const QRect picture = RectIn(w.get(), w->Frame1);
+  QCOMPARE(parameters.top(), results.top());
+  QCOMPARE(parameters.height(), results.height());
+  QVERIFY(parameters.right() < button.left() && button.right() < results.left());
+  QVERIFY(button.top() > parameters.center().y() && button.bottom() <= parameters.bottom());
+  QVERIFY(picture.top() > parameters.bottom());
+  QVERIFY(w->Frame1->isAncestorOf(w->picLogo));
+
+  // One row per quantity, top to bottom in the order given: the label at the left of its box.
+  const auto checkRows = [&](const std::vector<ExpectedRow>& rows, QGroupBox* frame) {
+    QCOMPARE(frame->findChildren<QLineEdit*>().size(), qsizetype(rows.size()));
+    QCOMPARE(frame->findChildren<QLabel*>().size(), qsizetype(rows.size()));
+    int previousTop = -1;
+    for (const ExpectedRow& row : rows) {
+      QLineEdit* box = frame->findChild<QLineEdit*>(row.box);
+      QVERIFY2(box, row.box);
+      QLabel* label = nullptr;
+      for (QLabel* l : frame->findChildren<QLabel*>()) {
+        if (l->buddy() == box) label = l;
+      }
+      QVERIFY2(label, row.box);
+      QCOMPARE(label->text(), QString(row.label));
+      if (row.labelName) QCOMPARE(label->objectName(), QString(row.labelName));
+      const QRect boxRect = RectIn(w.get(), box);
+      const QRect labelRect = RectIn(w.get(), label);
+      QVERIFY2(labelRect.right() < boxRect.left(), row.box);
+      QVERIFY2(labelRect.top() < boxRect.bottom() && boxRect.top() < labelRect.bottom(), row.box);
+      QVERIFY2(boxRect.top() > previousTop, row.box);
+      previousTop = boxRect.bottom();
+    }
+  };
+  checkRows(expected.inputs, w->Frame2);
+  checkRows(expected.results, w->Frame3);
+
+  // The named labels are the window's members under the same names.
+  for (const auto* rows : {&expected.inputs, &expected.results}) {
+    for (const ExpectedRow& row : *rows) {
+      if (!row.labelName) continue;
+      const std::pair<const char*, QLabel*> members[] = {
+          {"labDianliu", w->labDianliu}, {"labDianganliang", w->labDianganliang}, {"Label1", w->Label1},
+          {"Label2", w->Label2},         {"Label3", w->Label3},                   {"Label4", w->Label4},
+          {"Label11", w->Label11},       {"Label12", w->Label12},                 {"Label13", w->Label13},
+          {"Label14", w->Label14},       {"Label15", w->Label15},                 {"Label16", w->Label16}};
+      for (const auto& [memberName, member] : members) {
+        if (QLatin1String(memberName) == QLatin1String(row.labelName)) {
+          QVERIFY2(member && member->text() == QString(row.label), row.labelName);
+        }
+      }
+    }
+  }
 }
 
 void CircuitWindowsTest::loudCheckNamesFirstFailingInput_data() {

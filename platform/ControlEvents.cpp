@@ -41,6 +41,16 @@ std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
   return ch;
 }
 
+namespace {
+
+// A context menu (or a combo box's list) opening over a control and closing again: the control
+// keeps the focus all the while, so neither is an entering or a leaving.
+bool ForPopup(const QEvent& event) {
+  return static_cast<const QFocusEvent&>(event).reason() == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
 ControlEvents::ControlEvents(QWidget* control) : QObject(control), control_(control) {}
 
 ControlEvents* ControlEvents::Attach(QWidget* control) {
@@ -78,10 +88,10 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
       break;
     }
     case QEvent::FocusIn:
-      if (watched == control_ && gotFocus) gotFocus();
+      if (watched == control_ && gotFocus && !ForPopup(*event)) gotFocus();
       break;
     case QEvent::FocusOut:
-      if (watched == control_ && lostFocus) lostFocus();
+      if (watched == control_ && lostFocus && !ForPopup(*event)) lostFocus();
       break;
     case QEvent::MouseButtonDblClick:
       if (dblClick) dblClick();

@@ -7,6 +7,9 @@
 // a key pressed with Ctrl as its control character (Ctrl+V is 0x16), whether the platform put the
 // control code or the plain letter into the event. Keys that type nothing (Delete, arrows, Home,
 // End, function keys, Shift+Insert) are not typed characters and pass untouched.
+//
+// Entering and leaving are the focus moving to another control; a context menu opening over a
+// control and closing again (its Paste, say) is neither.
 #include <QObject>
 #include <functional>
 #include <optional>

@@ -37,6 +37,8 @@ class AdvancedWindowTest : public QObject {
   void keyRules_data();
   void keyRules();
   void shortcutKeysDiscardedContextPasteAccepted();
+  void contextMenuIsNoLeaving_data();
+  void contextMenuIsNoLeaving();
   void scrollBarAndTurnsInStep();
   void pastedTurns();
   void wireCount();

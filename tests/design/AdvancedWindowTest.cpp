@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -66,7 +67,7 @@ void AdvancedWindowTest::typeInto(const char* name, const QString& keys) {
   QTest::keyClicks(control<QWidget>(name), keys);
 }
 
-// What the context menu's Paste does: the clipboard's text replaces the selection.
+// Pastes through the box's own context menu: the clipboard's text replaces the selection.
 void AdvancedWindowTest::pasteInto(const char* name, const QString& text) {
   focusOn(name);
   QWidget* w = control<QWidget>(name);
@@ -76,7 +77,21 @@ void AdvancedWindowTest::pasteInto(const char* name, const QString& text) {
   QGuiApplication::clipboard()->setText(text);
   QTest::keyClick(w, Qt::Key_End);
   QTest::keyClick(w, Qt::Key_Home, Qt::ShiftModifier);
-  edit->paste();
+  const QPoint at = edit->rect().center();
+  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+  QApplication::sendEvent(edit, &menuEvent);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu);
+  QAction* paste = nullptr;
+  for (QAction* entry : menu->actions()) {
+    if (entry->text().startsWith(QLatin1String("&Paste"))) paste = entry;
+  }
+  QVERIFY(paste);
+  QVERIFY(paste->isEnabled());
+  menu->setActiveAction(paste);
+  QTest::keyClick(menu, Qt::Key_Return);
+  QTRY_VERIFY(!QApplication::activePopupWidget());
+  QVERIFY(edit->hasFocus() || w->hasFocus());
 }
 
 void AdvancedWindowTest::pickCore(const QString& partNo) {
@@ -367,10 +382,41 @@ void AdvancedWindowTest::shortcutKeysDiscardedContextPasteAccepted() {
   QCOMPARE(control<QLineEdit>("txtIrms")->text(), QStringLiteral("10"));
 
   // The context menu's Paste is no typed character: it goes through and recalculates.
-  control<QLineEdit>("txtIrms")->paste();
+  pasteInto("txtIrms", QStringLiteral("7"));
   QCOMPARE(control<QLineEdit>("txtIrms")->text(), QStringLiteral("7"));
   QCOMPARE(control<QLineEdit>("txtIpeak")->text(), QStringLiteral("9.898"));
   QCOMPARE(control<QLabel>("labCurrentDensity")->text(), QStringLiteral("Current Density=8.91 A/mm^2"));
+}
+
+void AdvancedWindowTest::contextMenuIsNoLeaving_data() {
+  QTest::addColumn<QByteArray>("box");
+  QTest::addColumn<QString>("pasted");  // into the emptied box
+  QTest::addColumn<QByteArray>("other");
+  QTest::addColumn<QString>("otherText");  // the other box once the paste is in
+  QTest::newRow("peak") << QByteArray("txtIpeak") << "20" << QByteArray("txtdI") << "4";
+  QTest::newRow("ripple") << QByteArray("txtdI") << "3" << QByteArray("txtIpeak") << "14.14";
+  QTest::newRow("frequency") << QByteArray("txtF") << "50" << QByteArray("txtIpeak") << "14.14";
+  QTest::newRow("wire count") << QByteArray("txtCopperPcs") << "2" << QByteArray("txtTurns") << "20";
+  QTest::newRow("turns") << QByteArray("txtTurns") << "12" << QByteArray("hcrollTurns") << "12";
+}
+
+// Opening a box's context menu does not take the focus from it: the box's leaving rule must not
+// refill it under the paste, and the paste replaces what was selected.
+void AdvancedWindowTest::contextMenuIsNoLeaving() {
+  QFETCH(QByteArray, box);
+  QFETCH(QString, pasted);
+  QFETCH(QByteArray, other);
+  QFETCH(QString, otherText);
+  fillExample();
+  clearBox(box.constData());
+  pasteInto(box.constData(), pasted);
+  QCOMPARE(control<QLineEdit>(box.constData())->text(), pasted);
+  QWidget* w = control<QWidget>(other.constData());
+  const QString shown = qobject_cast<QScrollBar*>(w) ? QString::number(qobject_cast<QScrollBar*>(w)->value())
+                                                     : qobject_cast<QLineEdit*>(w)->text();
+  QCOMPARE(shown, otherText);
+  QVERIFY(control<QWidget>(box.constData())->hasFocus());
+  verifyNoNonFiniteText();
 }
 
 void AdvancedWindowTest::scrollBarAndTurnsInStep() {

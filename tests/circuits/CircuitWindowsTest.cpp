@@ -166,6 +166,20 @@ void PasteInto(QLineEdit* box, const QString& text) {
   box->paste();
 }
 
+// Replaces the box's text through the Paste entry of its own context menu; false when it has none.
+bool PasteFromContextMenu(QLineEdit* box, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+  for (QAction* a : menu->actions()) {
+    if (a->text().startsWith("&Paste")) {
+      box->selectAll();
+      a->trigger();
+      return true;
+    }
+  }
+  return false;
+}
+
 // "box=text" pairs.
 void TypeAll(QWidget* w, const QStringList& assignments) {
   for (const QString& a : assignments) {
@@ -176,6 +190,14 @@ void TypeAll(QWidget* w, const QStringList& assignments) {
 
 void TypeValid(QWidget* w, const ExpectedWindow& e) {
   for (const ExpectedInput& in : e.inputs) TypeInto(BoxOf(w, in.box), in.valid);
+}
+
+// The window shown, with every input typed in valid.
+std::unique_ptr<TopologyWindow> OpenFilled(const QString& name) {
+  auto w = Make(name);
+  w->show();
+  TypeValid(w.get(), Expected(name));
+  return w;
 }
 
 QStringList Results(QWidget* w, const ExpectedWindow& e) {
@@ -358,6 +380,14 @@ class CircuitWindowsTest : public QObject {
   void arithmeticLimits_data();
   void arithmeticLimits();
   void forwardNearUnitDutyStillComputes();
+  void checksAgreeNextToTheirLimits_data();
+  void checksAgreeNextToTheirLimits();
+  void eachInputChangesItsResults_data();
+  void eachInputChangesItsResults();
+  void nextRecalculationOverwritesTypedResults_data() { AddRowsPerWindow(); }
+  void nextRecalculationOverwritesTypedResults();
+  void contextMenuPasteRecalculates_data() { AddRowsPerWindow(); }
+  void contextMenuPasteRecalculates();
   void layoutFits_data() { AddRowsPerWindow(); }
   void layoutFits();
 };
@@ -403,6 +433,11 @@ void CircuitWindowsTest::examples_data() {
   QTest::newRow("buck-boost 24V to 12V") << "BUCK-BOOST"
       << QStringList{"txtP=48", "txtVin=24", "txtVout=12", "txtF=100", "txtWenbolv=0.3"}
       << QStringList{"txtD=0.3333333", "txtIout=4", "txtIin=6", "txtdI=1.8", "txtILpk=6.9", "txtL=44.44444"};
+  for (const char* v : {"3", "1000", "0.07"}) {
+    QTest::addRow("buck-boost equal voltages %s", v)
+        << "BUCK-BOOST" << QStringList{"txtP=50", QString("txtVin=") + v, QString("txtVout=") + v, "txtF=100"}
+        << QStringList{"txtD=0.5"};
+  }
   QTest::newRow("buck-boost 24V to 24V") << "BUCK-BOOST"
       << QStringList{"txtP=100", "txtVin=24", "txtVout=24", "txtF=100", "txtWenbolv=0.2"}
       << QStringList{"txtD=0.5", "txtIout=4.166667", "txtIin=8.333333", "txtdI=1.666667", "txtILpk=9.166666",
@@ -737,15 +772,7 @@ void CircuitWindowsTest::keyRule() {
 
   // The context menu's Paste goes through the same slot as paste(): it is not filtered.
   QLineEdit* first = BoxOf(w.get(), spec.inputs.front().box);
-  QApplication::clipboard()->setText("12abc");
-  std::unique_ptr<QMenu> menu(first->createStandardContextMenu());
-  QAction* paste = nullptr;
-  for (QAction* a : menu->actions()) {
-    if (a->text().startsWith("&Paste")) paste = a;
-  }
-  QVERIFY(paste);
-  first->selectAll();
-  paste->trigger();
+  QVERIFY(PasteFromContextMenu(first, "12abc"));
   QCOMPARE(first->text(), QString("12abc"));
 }
 
@@ -899,6 +926,23 @@ void CircuitWindowsTest::arithmeticLimits_data() {
       << "PushPull" << QStringList{"txtVout=12", "txtF=100", "txtIout=5"} << "txtIout" << Huge(39) << "10";
   QTest::newRow("full-bridge inductance beyond 32 bits")
       << "FullBridge" << QStringList{"txtVout=12", "txtF=100", "txtIout=5"} << "txtWenbolv" << Tiny(40) << "0.3";
+  QTest::newRow("boost output current rounds to 0")
+      << "BOOST" << QStringList{"txtP=100", "txtVin=12", "txtVout=48", "txtF=100"} << "txtP" << Tiny(44) << "200";
+  QTest::newRow("boost inductance beyond 32 bits")
+      << "BOOST" << QStringList{"txtP=100", "txtVin=12", "txtVout=48", "txtF=100"} << "txtF" << Tiny(40) << "50";
+  QTest::newRow("buck-boost output current rounds to 0")
+      << "BUCK-BOOST" << QStringList{"txtP=100", "txtVin=12", "txtVout=24", "txtF=100"} << "txtP" << Tiny(44)
+      << "200";
+  QTest::newRow("pfc peak current beyond 32 bits at a tiny efficiency")
+      << "PFC" << QStringList{"txtP=500", "txtVin=220", "txtVout=400", "txtF=65"} << "txtXiaolv" << Tiny(40)
+      << "0.9";
+  QTest::newRow("pfc inductance beyond 32 bits")
+      << "PFC" << QStringList{"txtP=500", "txtVin=220", "txtVout=400", "txtF=65"} << "txtF" << Tiny(40) << "50";
+  QTest::newRow("inverter inductance beyond 32 bits")
+      << "InverterLC" << QStringList{"txtP=1000", "txtVin=400", "txtVout=220", "txtF=20"} << "txtF" << Tiny(40)
+      << "50";
+  QTest::newRow("forward input beyond 32 bits")
+      << "Forward" << QStringList{"txtVout=12", "txtF=100", "txtIout=5"} << "txtVout" << Huge(39) << "24";
 }
 
 void CircuitWindowsTest::arithmeticLimits() {
@@ -945,6 +989,121 @@ void CircuitWindowsTest::forwardNearUnitDutyStillComputes() {
   const double l = w.txtL->text().toDouble(&ok);
   QVERIFY(ok);
   QVERIFY(l > 0 && l < 1e-3);
+}
+
+void CircuitWindowsTest::checksAgreeNextToTheirLimits_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("passes");  // both checks alike
+  QTest::addColumn<QString>("prompt");
+  // The largest 32-bit float below 1 is still below 1; the smallest above 1 is above it.
+  for (const char* w : {"Forward", "PushPull", "FullBridge"}) {
+    QTest::addRow("%s duty 0.9999999", w) << QString(w) << "txtD" << "0.9999999" << true << QString();
+  }
+  QTest::newRow("pfc efficiency 1.0000001")
+      << "PFC" << "txtXiaolv" << "1.0000001" << false << "Please Input“Efficiency η”！Add 0<η<1";
+  QTest::newRow("pfc efficiency 0.9999999") << "PFC" << "txtXiaolv" << "0.9999999" << true << QString();
+}
+
+void CircuitWindowsTest::checksAgreeNextToTheirLimits() {
+  QFETCH(QString, window);
+  QFETCH(QString, box);
+  QFETCH(QString, text);
+  QFETCH(bool, passes);
+  QFETCH(QString, prompt);
+  const ExpectedWindow& spec = Expected(window);
+  platform::RecordingDesktop desktop;
+  auto w = OpenFilled(window);
+  const QStringList atValid = Results(w.get(), spec);
+  PasteInto(BoxOf(w.get(), box), text);
+  const QStringList live = Results(w.get(), spec);
+  QCOMPARE(live != atValid, passes);
+  QVERIFY(desktop.messages().empty());
+
+  for (const QString& r : spec.results) TypeInto(BoxOf(w.get(), r), "77");
+  QTest::mouseClick(w->cmdCal, Qt::LeftButton);
+  const auto messages = desktop.messages();
+  if (passes) {
+    QVERIFY(messages.empty());
+    QCOMPARE(Results(w.get(), spec), live);
+  } else {
+    QCOMPARE(messages.size(), std::size_t{1});
+    QCOMPARE(messages[0].text, prompt);
+    QCOMPARE(Results(w.get(), spec), QStringList(QList<QString>(spec.results.size(), "77")));
+  }
+}
+
+void CircuitWindowsTest::eachInputChangesItsResults_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("change");      // "box=text", after the window's valid inputs
+  QTest::addColumn<QStringList>("changed");  // the result boxes that change; the others keep their text
+  QTest::newRow("buck-boost f") << "BUCK-BOOST" << "txtF=50" << QStringList{"txtL"};
+  QTest::newRow("buck-boost ripple") << "BUCK-BOOST" << "txtWenbolv=0.3" << QStringList{"txtdI", "txtILpk", "txtL"};
+  QTest::newRow("buck-boost P") << "BUCK-BOOST" << "txtP=150"
+                                << QStringList{"txtL", "txtILpk", "txtIin", "txtIout", "txtdI"};
+  QTest::newRow("pfc f") << "PFC" << "txtF=50" << QStringList{"txtL"};
+  QTest::newRow("pfc ripple") << "PFC" << "txtWenbolv=0.3" << QStringList{"txtdI", "txtL"};
+  QTest::newRow("pfc efficiency") << "PFC" << "txtXiaolv=0.9"
+                                  << QStringList{"txtILpk", "txtILrms", "txtdI", "txtL"};
+  QTest::newRow("pfc Vout") << "PFC" << "txtVout=380" << QStringList{"txtD", "txtIo", "txtL"};
+  QTest::newRow("inverter f") << "InverterLC" << "txtF=50" << QStringList{"txtL"};
+  QTest::newRow("inverter ripple") << "InverterLC" << "txtWenbolv=0.3" << QStringList{"txtdI", "txtILpk", "txtL"};
+  QTest::newRow("inverter Vin") << "InverterLC" << "txtVin=380" << QStringList{"txtD", "txtL"};
+  QTest::newRow("inverter P") << "InverterLC" << "txtP=1500"
+                              << QStringList{"txtL", "txtILpk", "txtIL", "txtIout", "txtdI"};
+  for (const char* w : {"Forward", "PushPull", "FullBridge"}) {
+    QTest::addRow("%s Vout", w) << QString(w) << "txtVout=24" << QStringList{"txtL"};
+    QTest::addRow("%s f", w) << QString(w) << "txtF=50" << QStringList{"txtL"};
+    QTest::addRow("%s D", w) << QString(w) << "txtD=0.3" << QStringList{"txtL"};
+    QTest::addRow("%s Iout", w) << QString(w) << "txtIout=7" << QStringList{"txtL", "txtILpk", "txtdI"};
+    QTest::addRow("%s ripple", w) << QString(w) << "txtWenbolv=0.3" << QStringList{"txtL", "txtILpk", "txtdI"};
+  }
+}
+
+void CircuitWindowsTest::eachInputChangesItsResults() {
+  QFETCH(QString, window);
+  QFETCH(QString, change);
+  QFETCH(QStringList, changed);
+  const ExpectedWindow& spec = Expected(window);
+  auto w = OpenFilled(window);
+  const QStringList before = Results(w.get(), spec);
+  TypeAll(w.get(), {change});
+  const QStringList after = Results(w.get(), spec);
+  for (qsizetype i = 0; i < spec.results.size(); ++i) {
+    QVERIFY2((before[i] != after[i]) == changed.contains(spec.results[i]), qPrintable(spec.results[i]));
+  }
+}
+
+void CircuitWindowsTest::nextRecalculationOverwritesTypedResults() {
+  QFETCH(QString, window);
+  const ExpectedWindow& spec = Expected(window);
+  auto w = OpenFilled(window);
+  const QStringList live = Results(w.get(), spec);
+  for (const QString& r : spec.results) TypeInto(BoxOf(w.get(), r), "77");
+  // Typed results feed nothing: the next edit of an input rewrites every result box.
+  QLineEdit* last = BoxOf(w.get(), spec.inputs.back().box);
+  const QString text = last->text();
+  QTest::keyClick(last, Qt::Key_End);
+  QTest::keyClick(last, Qt::Key_0);
+  QTest::keyClick(last, Qt::Key_Backspace);
+  QCOMPARE(last->text(), text);
+  QCOMPARE(Results(w.get(), spec), live);
+}
+
+void CircuitWindowsTest::contextMenuPasteRecalculates() {
+  QFETCH(QString, window);
+  const ExpectedWindow& spec = Expected(window);
+  auto w = OpenFilled(window);
+  auto typed = OpenFilled(window);
+  const ExpectedInput& first = spec.inputs.front();
+  TypeInto(BoxOf(typed.get(), first.box), "3");
+  QVERIFY(Results(typed.get(), spec) != Results(w.get(), spec));
+
+  QLineEdit* box = BoxOf(w.get(), first.box);
+  QVERIFY(PasteFromContextMenu(box, "3"));
+  QCOMPARE(box->text(), QString("3"));
+  QCOMPARE(Results(w.get(), spec), Results(typed.get(), spec));
 }
 
 void CircuitWindowsTest::layoutFits() {

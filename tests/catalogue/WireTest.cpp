@@ -38,6 +38,47 @@ TEST(ChooseWire, PicksTheFirstDiameterJustAboveTheTarget) {
   }
 }
 
+// Exact picks over currents and targets that end on different diameters and counts, worked out
+// outside this code by the same trials.
+TEST(ChooseWire, PicksOverARangeOfCurrentsAndTargets) {
+  struct Pick {
+    float irms, target;
+    float density, diameter;
+    std::int16_t pieces;
+  };
+  const Pick picks[] = {
+      {10.0f, 3.20000005f, 3.25f, 1.39999998f, 2},
+      {100.0f, 3.20000005f, 3.21000004f, 1.89999998f, 11},
+      {1.0f, 3.20000005f, 3.53999996f, 0.300000012f, 4},
+      {0.0f, 3.20000005f, 0.0f, 0.300000012f, 1},
+      {0.5f, 10.1999998f, 7.07000017f, 0.300000012f, 1},
+      {3.70000005f, 4.19999981f, 4.21000004f, 0.400000006f, 7},
+      {25.0f, 5.19999981f, 5.26000023f, 1.10000002f, 5},
+      {55.5f, 3.70000005f, 3.79999995f, 1.29999995f, 11},
+      {0.800000012f, 2.20000005f, 2.25999999f, 0.300000012f, 5},
+      {150.0f, 6.19999981f, 6.21999979f, 1.60000002f, 12},
+      {300.0f, 3.20000005f, 3.21000004f, 1.89999998f, 33},
+      {12.3000002f, 8.19999981f, 8.28999996f, 0.300000012f, 21},
+      {7.0f, 2.70000005f, 2.75f, 1.79999995f, 1},
+      {2.5f, 0.400000006f, 0.439999998f, 1.89999998f, 2},
+      {48.0f, 10.1999998f, 10.3199997f, 0.400000006f, 37},
+      {0.100000001f, 0.200000003f, 0.25999999f, 0.699999988f, 1},
+      // Stepping down from a diameter that has drifted off its decimal gives 9.12 here.
+      {190.570007f, 9.10000038f, 9.10999966f, 1.10000002f, 22},
+      // With the single-wire diameter not rounded to 32 bits, 0.4 mm x 130 would be taken.
+      {185.309998f, 11.3000002f, 11.3000002f, 0.300000012f, 232},
+  };
+  for (const Pick& p : picks) {
+    SCOPED_TRACE(std::to_string(p.irms) + " A at " + std::to_string(p.target) + " A/mm2");
+    const std::optional<WireChoice> w = ChooseWire(p.irms, p.target);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Irms, p.irms);
+    EXPECT_EQ(w->CurrentDensity, p.density);
+    EXPECT_EQ(w->WireDia, p.diameter);
+    EXPECT_EQ(w->WirePieces, p.pieces);
+  }
+}
+
 // The rounded fields are the shown two- and one-decimal values read back, not just near them.
 TEST(ChooseWire, RoundedFieldsAreTheirDecimalValues) {
   const std::optional<WireChoice> w = ChooseWire(10, 3.2f);

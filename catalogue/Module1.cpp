@@ -1,6 +1,7 @@
 #include "Module1.h"
 
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 // The 754 records are generated from three compact tables: 29 sizes, 9 permeability codes and,

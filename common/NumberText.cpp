@@ -132,6 +132,8 @@ Decimal ToDecimal(double value, int significant) {
     d.digits.assign(1, '0');
     return d;
   }
+  // The C library rounds exactly. It writes the locale's decimal separator, but only the digits
+  // and the exponent are taken from its text, so the user's locale never reaches a box.
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*e", significant - 1, value);
   std::string_view text(buf);

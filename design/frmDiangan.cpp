@@ -471,14 +471,21 @@ void frmDiangan::CalcSolution() {
 
 void frmDiangan::txtIrms_Change() {
   const double irms = NumberOf(txtIrms);
-  if (!WriteSuggestion(txtIpeak, kPeakPerRms * irms)) return;
-  if (!WriteSuggestion(txtdI, (irms * kPeakPerRms) * kRippleOfPeak)) return;
+  // A current beyond every range has no suggestion to write: the run ends as a silent stop.
+  if (!WriteSuggestion(txtIpeak, kPeakPerRms * irms) ||
+      !WriteSuggestion(txtdI, (irms * kPeakPerRms) * kRippleOfPeak)) {
+    StopSilently();
+    return;
+  }
   ShowCurrentDensity();
   CalcSolution();
 }
 
 void frmDiangan::txtIpeak_Change() {
-  if (!WriteSuggestion(txtdI, kRippleOfPeak * NumberOf(txtIpeak))) return;
+  if (!WriteSuggestion(txtdI, kRippleOfPeak * NumberOf(txtIpeak))) {
+    StopSilently();
+    return;
+  }
   CalcSolution();
 }
 

@@ -781,12 +781,16 @@ void AdvancedWindowTest::arithmeticLimits_data() {
   QTest::newRow("wire count beyond 16 bits") << 4 << false;
   QTest::newRow("rms beyond 32 bits") << 5 << true;
   QTest::newRow("rms beyond 64 bits") << 6 << true;
+  QTest::newRow("peak beyond 64 bits") << 7 << true;
 }
 
 void AdvancedWindowTest::arithmeticLimits() {
   QFETCH(int, limit);
   QFETCH(bool, labelKept);
   fillExample();
+  // 25 turns: the warning is up, so that a stop visibly takes it down.
+  for (int i = 0; i < 5; ++i) QTest::keyClick(control<QWidget>("hcrollTurns"), Qt::Key_Right);
+  QVERIFY(!control<QLabel>("labMsg")->isHidden());
   const QString before = solution();
   const QString label = control<QLabel>("labCurrentDensity")->text();
   const int barValue = control<QScrollBar>("hcrollTurns")->value();
@@ -819,11 +823,14 @@ void AdvancedWindowTest::arithmeticLimits() {
     case 6:
       pasteInto("txtIrms", QStringLiteral("1") + QString(400, QLatin1Char('0')));
       break;
+    case 7:
+      pasteInto("txtIpeak", QStringLiteral("1") + QString(400, QLatin1Char('0')));
+      break;
   }
   QCOMPARE(solution(), before);
   if (labelKept) QCOMPARE(control<QLabel>("labCurrentDensity")->text(), label);
   if (limit == 2 || limit == 3) QCOMPARE(control<QScrollBar>("hcrollTurns")->value(), barValue);
-  if (limit != 6) QVERIFY(control<QLabel>("labMsg")->isHidden());
+  QVERIFY(control<QLabel>("labMsg")->isHidden());
   QVERIFY(desktop_->messages().empty());
   verifyNoNonFiniteText();
 
@@ -840,7 +847,7 @@ void AdvancedWindowTest::arithmeticLimits() {
       // Leaving the box keeps "0.4" (not 0) and cuts 40000 down to 400.
       focusOn("hcrollTurns");
       QTest::keyClick(control<QWidget>("hcrollTurns"), Qt::Key_Left);
-      QCOMPARE(Line(solution(), 8), limit == 2 ? QStringLiteral("Turns：19") : QStringLiteral("Turns：399"));
+      QCOMPARE(Line(solution(), 8), limit == 2 ? QStringLiteral("Turns：24") : QStringLiteral("Turns：399"));
       break;
     case 4:
       retypeWireCount(QStringLiteral("3"));

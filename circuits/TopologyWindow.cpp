@@ -189,7 +189,9 @@ void TopologyWindow::BuildControls() {
   auto* window = new QVBoxLayout(this);
   window->setContentsMargins(10, 6, 10, 6);
   window->setSpacing(6);
-  if (description_.pictureFrameWidthTwips > 0) Frame1->setFixedWidth(description_.pictureFrameWidthTwips / kTwipsPerPixel);
+  if (description_.pictureFrameWidthTwips > 0) {
+    Frame1->setFixedWidth(description_.pictureFrameWidthTwips / kTwipsPerPixel);
+  }
   if (description_.pictureFrameHeightTwips > 0) {
     Frame1->setFixedHeight(description_.pictureFrameHeightTwips / kTwipsPerPixel);
   }

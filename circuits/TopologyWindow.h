@@ -72,6 +72,7 @@ struct FormulaStep {
   double (*formula)(const Quantities&);
 };
 
+// Written with designated initialisers; a size the window does not fix stays 0.
 struct TopologyDescription {
   const char* caption;
   int widthTwips;
@@ -82,16 +83,15 @@ struct TopologyDescription {
   const char* picture;         // resource path of the schematic
   int pictureWidth;            // pixels
   int pictureHeight;
-  int frameHeightTwips;        // Frame2 and Frame3; 0: whatever is left above Frame1
-  int pictureFrameWidthTwips;  // Frame1; 0: the window's whole width
-  int pictureFrameHeightTwips; // Frame1; 0: whatever the frames above leave
+  int frameHeightTwips = 0;         // Frame2 and Frame3; 0: whatever is left above Frame1
+  int pictureFrameWidthTwips = 0;   // Frame1; 0: the window's whole width
+  int pictureFrameHeightTwips = 0;  // Frame1; 0: whatever the frames above leave
   const char* messageTitle;
   std::vector<InputSpec> inputs;
   std::vector<ResultSpec> results;
   std::vector<FormulaStep> formulas;
   std::vector<const char*> focusOrder;
 };
-
 
 }  // namespace circuits
 

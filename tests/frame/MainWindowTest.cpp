@@ -13,6 +13,7 @@
 
 #include "FrameTests.h"
 #include "catalogue/Module1.h"
+#include "design/frmDiangan.h"
 #include "frame/frmAbout.h"
 
 namespace {
@@ -52,6 +53,12 @@ QAction* MainWindowTest::action(const char* name) const {
 
 void MainWindowTest::startUpBuildsCatalogueThenAdvancedWindow() {
   QCOMPARE(CatalogueCount(), std::int16_t{0});
+  {
+    // A design window does not build the catalogue itself: only the start-up does.
+    frmDiangan early;
+    QCOMPARE(early.findChild<QListWidget*>(QStringLiteral("lstCoreList"))->count(), 0);
+    QCOMPARE(CatalogueCount(), std::int16_t{0});
+  }
   MDIMain main;
   QCOMPARE(CatalogueCount(), std::int16_t{754});
   // The Advanced window is there from the start, and it found the whole catalogue when it loaded.
@@ -67,6 +74,17 @@ void MainWindowTest::startUpBuildsCatalogueThenAdvancedWindow() {
   QCOMPARE(main.mdiArea()->size(), QSize(984, 620));
   QVERIFY(!main.isMaximized());
   QCOMPARE(QByteArray(ActiveClass(main)), QByteArray("frmDiangan"));
+
+  // Once the main window is active, the RMS box has the focus and its entering rule has run.
+  main.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&main));
+  QWidget* form = advanced->widget();
+  auto* rms = form->findChild<QLineEdit*>(QStringLiteral("txtIrms"));
+  QTRY_VERIFY(rms->hasFocus());
+  QCOMPARE(rms->text(), QString());
+  QCOMPARE(form->findChild<QLabel*>(QStringLiteral("labCurrentDensity"))->text(),
+           QStringLiteral("Current Density=0.00 A/mm^2"));
+  QVERIFY(form->findChild<QLabel*>(QStringLiteral("labMsg"))->isHidden());
 }
 
 void MainWindowTest::init() {
@@ -306,6 +324,10 @@ void MainWindowTest::aboutBoxFromTheMenu() {
       QCOMPARE(msg.count(QStringLiteral("Tel:")), 1);
       QCOMPARE(msg.count(QStringLiteral("Email:")), 1);
       QCOMPARE(box->findChild<QLabel*>(QStringLiteral("lblDisclaimer"))->text().count(QStringLiteral("\r\n")), 1);
+      // The main window's menus take no input while the box is open.
+      QTest::keyClick(main_.get(), Qt::Key_H, Qt::AltModifier);
+      QVERIFY(!main_->findChild<QMenu*>(QStringLiteral("meuHelp"))->isVisible());
+      QCOMPARE(QApplication::activeModalWidget(), box);
       QTest::keyClick(box, closer);
     });
     action("meuAbout")->trigger();
@@ -314,6 +336,15 @@ void MainWindowTest::aboutBoxFromTheMenu() {
     QVERIFY(main_->findChildren<frmAbout*>().isEmpty());
   }
   QVERIFY(desktop_->calls.empty());
+
+  // With the box closed, the same keys open the menu again.
+  auto* help = main_->findChild<QMenu*>(QStringLiteral("meuHelp"));
+  main_->activateWindow();  // what the desktop does when a dialog closes; offscreen does not
+  QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+  QTest::keyClick(main_.get(), Qt::Key_H, Qt::AltModifier);
+  QTRY_VERIFY(help->isVisible());
+  QTest::keyClick(help, Qt::Key_Escape);
+  QTRY_VERIFY(!help->isVisible());
 }
 
 void MainWindowTest::exitClosesTheProgram() {

@@ -34,6 +34,7 @@ class AdvancedWindowTest : public QObject {
   void doubleClickSuggestions();
   void focusRules_data();
   void focusRules();
+  void tabbingThroughAFreshWindow();
   void keyRules_data();
   void keyRules();
   void shortcutKeysDiscardedContextPasteAccepted();
@@ -42,6 +43,10 @@ class AdvancedWindowTest : public QObject {
   void scrollBarAndTurnsInStep();
   void pastedTurns();
   void wireCount();
+  void noWiresCorrectedOnlyPastTheChecks_data();
+  void noWiresCorrectedOnlyPastTheChecks();
+  void noCoresCorrectedToOne_data();
+  void noCoresCorrectedToOne();
   void pickedWireAndCoreCount();
   void searchBox_data();
   void searchBox();

@@ -331,6 +331,35 @@ void AdvancedWindowTest::focusRules() {
   verifyNoNonFiniteText();
 }
 
+// Tabbing through a fresh window: each current box and the frequency box empty their "0" on
+// entering, and leaving restores it (the peak from the RMS current, the ripple from the peak).
+void AdvancedWindowTest::tabbingThroughAFreshWindow() {
+  const struct {
+    const char* focused;
+    const char* rms;
+    const char* peak;
+    const char* ripple;
+    const char* frequency;
+  } steps[] = {
+      {"txtIpeak", "0", "", "0", "0"},
+      {"txtdI", "0", "0", "", "0"},
+      {"txtF", "0", "0", "0", ""},
+      {"cmbWinding", "0", "0", "0", "0"},
+      {"txtCopperPcs", "0", "0", "0", "0"},
+  };
+  for (const auto& step : steps) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(step.focused));
+    QCOMPARE(control<QLineEdit>("txtIrms")->text(), QString::fromLatin1(step.rms));
+    QCOMPARE(control<QLineEdit>("txtIpeak")->text(), QString::fromLatin1(step.peak));
+    QCOMPARE(control<QLineEdit>("txtdI")->text(), QString::fromLatin1(step.ripple));
+    QCOMPARE(control<QLineEdit>("txtF")->text(), QString::fromLatin1(step.frequency));
+  }
+  QCOMPARE(control<QLineEdit>("txtCopperPcs")->text(), QStringLiteral("1"));
+  QCOMPARE(control<QLabel>("labCurrentDensity")->text(), QStringLiteral("Current Density=0.00 A/mm^2"));
+  QCOMPARE(solution(), QString());
+}
+
 void AdvancedWindowTest::keyRules_data() {
   QTest::addColumn<QByteArray>("box");
   QTest::addColumn<QString>("keys");  // typed after the box was emptied
@@ -516,6 +545,52 @@ void AdvancedWindowTest::wireCount() {
   QCOMPARE(control<QLineEdit>("txtCopperPcs")->text(), QStringLiteral("1"));
   QCOMPARE(control<QLabel>("labCurrentDensity")->text(), QStringLiteral("Current Density=12.73 A/mm^2"));
   QCOMPARE(solution(), before);
+}
+
+void AdvancedWindowTest::noWiresCorrectedOnlyPastTheChecks_data() {
+  QTest::addColumn<int>("failing");  // 0: every check passes; 1: frequency 0; 2: no core chosen
+  QTest::addColumn<QString>("box");   // the wire-count box once "0" is typed
+  QTest::addColumn<QString>("label");
+  QTest::newRow("checks pass") << 0 << "1" << "Current Density=12.73 A/mm^2";
+  QTest::newRow("frequency 0") << 1 << "0" << "Current Density=0.00 A/mm^2";
+  QTest::newRow("no core") << 2 << "0" << "Current Density=0.00 A/mm^2";
+}
+
+void AdvancedWindowTest::noWiresCorrectedOnlyPastTheChecks() {
+  QFETCH(int, failing);
+  QFETCH(QString, box);
+  QFETCH(QString, label);
+  fillExample();
+  if (failing == 1) clearBox("txtF");
+  if (failing == 2) typeInto("txtSearch", QStringLiteral("ZEM"));
+  const QString before = solution();
+  clearBox("txtCopperPcs");
+  QTest::keyClicks(control<QWidget>("txtCopperPcs"), QStringLiteral("0"));
+  QCOMPARE(control<QLineEdit>("txtCopperPcs")->text(), box);
+  QCOMPARE(control<QLabel>("labCurrentDensity")->text(), label);
+  QCOMPARE(Line(solution(), 7), QStringLiteral("Wire：1mm×1Pcs"));
+  if (failing) QCOMPARE(solution(), before);
+}
+
+void AdvancedWindowTest::noCoresCorrectedToOne_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::newRow("0") << "0";
+  QTest::newRow("empty") << "";
+  QTest::newRow("0.0") << "0.0";
+  QTest::newRow("point") << ".";
+}
+
+// A core count not above 0 is evaluated as one core and written back as "1".
+void AdvancedWindowTest::noCoresCorrectedToOne() {
+  QFETCH(QString, typed);
+  fillExample();
+  clearBox("cmbCoreCount");
+  QTest::keyClicks(control<QWidget>("cmbCoreCount"), typed);
+  QCOMPARE(control<QComboBox>("cmbCoreCount")->currentText(), typed);
+  appendTo("txtF", QStringLiteral("0"));  // 1000 kHz
+  QCOMPARE(control<QComboBox>("cmbCoreCount")->currentText(), QStringLiteral("1"));
+  QCOMPARE(Line(solution(), 2), QStringLiteral("Core Number：1"));
+  QCOMPARE(Line(solution(), 3), QStringLiteral("Frequency：1000 kHz"));
 }
 
 void AdvancedWindowTest::pickedWireAndCoreCount() {

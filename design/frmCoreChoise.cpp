@@ -69,11 +69,15 @@ frmCoreChoise::frmCoreChoise(QWidget* parent) : QWidget(parent) {
 
   connect(cmdJiSuan, &QPushButton::clicked, this, &frmCoreChoise::cmdJiSuan_Click);
   connect(cmdRequestSample, &QPushButton::clicked, this, &frmCoreChoise::cmdRequestSample_Click);
-  connect(lstResut, &QListWidget::currentRowChanged, this, &frmCoreChoise::lstResut_Click);
+  // A line is selected by a click or the arrow keys. The current row alone does not count: the
+  // list makes its first row current, without selecting it, when the focus tabs into it.
+  connect(lstResut, &QListWidget::itemSelectionChanged, this, &frmCoreChoise::lstResut_Click);
   connect(picLogo, &platform::StoredPicture::clicked, this, &frmCoreChoise::picLogo_Click);
 }
 
-frmCoreChoise::~frmCoreChoise() { stopRequested_ = true; }
+// A running search learns of the deletion through its guard on the window; what is left to do here
+// is to keep the focus rule of the current box from running on a window half taken down.
+frmCoreChoise::~frmCoreChoise() { platform::ControlEvents::DetachAll(this); }
 
 void frmCoreChoise::BuildControls() {
   auto* outer = new QVBoxLayout(this);
@@ -311,7 +315,9 @@ void frmCoreChoise::cmdJiSuan_Click() {
   }
 }
 
-void frmCoreChoise::lstResut_Click(int row) {
+void frmCoreChoise::lstResut_Click() {
+  const QList<QListWidgetItem*> selected = lstResut->selectedItems();
+  const int row = selected.isEmpty() ? -1 : lstResut->row(selected.front());
   // No line selected (or none of this search): nothing to show.
   if (searching_ || row < 0 || row >= candidateCount_) return;
   const std::optional<std::string> detail = design::EasyDetailText(EasyCandidates[static_cast<std::size_t>(row)]);

@@ -45,7 +45,7 @@ class frmCoreChoise : public QWidget {
  private:
   void BuildControls();
   void cmdJiSuan_Click();
-  void lstResut_Click(int row);
+  void lstResut_Click();
   void cmdRequestSample_Click();
   void picLogo_Click();
 

@@ -12,6 +12,7 @@
 #include "catalogue/Module1.h"
 #include "design/EasySearch.h"
 #include "design/EasyText.h"
+#include "EasyReference.h"
 
 namespace {
 
@@ -117,14 +118,7 @@ class EasyScanTest : public testing::Test {
   static void SetUpTestSuite() { BuildCatalogue(); }
 
   static EasyRequest Request(float current, bool peak, float inductance, bool atZero, int count, int density = 3) {
-    EasyRequest r;
-    r.Current = current;
-    r.CurrentIsPeak = peak;
-    r.TargetInductance = inductance;
-    r.AtZeroAmps = atZero;
-    r.CoreCount = static_cast<std::int16_t>(count);
-    r.Density = static_cast<std::int16_t>(density);
-    return r;
+    return easytest::Request(current, peak, inductance, atZero, count, density);
   }
 
   static std::vector<std::string> Lines(const EasyOutcome& out) {
@@ -320,6 +314,76 @@ TEST_F(EasyScanTest, SearchEndsOnceEveryGroupIsFound) {
   EXPECT_TRUE(none.candidates.empty());
   EXPECT_LT(early.trials, none.trials);
 }
+
+// Every candidate, field by field, and the number of trial windings, against the plain search of
+// EasyReference.h, over inputs that reach each limit of the scan: the force limit (high currents),
+// the turns cap and the window room (thin and thick wires), the stack height rule (5 and 6 cores),
+// the early end once all 18 groups are found (small targets), no candidate at all.
+struct ReferenceCase {
+  const char* name;
+  float current;
+  bool peak;
+  float inductance;
+  bool atZero;
+  int count;
+  int density;
+};
+
+class EasyReferenceTest : public EasyScanTest, public testing::WithParamInterface<ReferenceCase> {};
+
+TEST_P(EasyReferenceTest, SameCandidatesAndTrials) {
+  const ReferenceCase& c = GetParam();
+  const EasyOutcome got = RunEasySearch(Request(c.current, c.peak, c.inductance, c.atZero, c.count, c.density));
+  const easytest::ReferenceOutcome want =
+      easytest::ReferenceSearch(c.current, c.peak, c.inductance, c.atZero, c.count, c.density);
+  ASSERT_EQ(got.end, EasyOutcome::End::Done);
+  ASSERT_TRUE(got.wire.has_value());
+  EXPECT_EQ(got.wire->WireDia, want.wire.WireDia);
+  EXPECT_EQ(got.wire->WirePieces, want.wire.WirePieces);
+  EXPECT_EQ(got.wire->CurrentDensity, want.wire.CurrentDensity);
+  EXPECT_EQ(got.wireWarning, want.warning);
+  EXPECT_EQ(got.trials, want.trials);
+  ASSERT_EQ(got.candidates.size(), want.candidates.size());
+  for (std::size_t k = 0; k < want.candidates.size(); ++k) {
+    const DesignInput& g = got.candidates[k];
+    const DesignInput& w = want.candidates[k];
+    SCOPED_TRACE(testing::Message() << "candidate " << k << " " << w.Core1.PartNo);
+    EXPECT_EQ(g.Core1, w.Core1);
+    EXPECT_EQ(g.Turns, w.Turns);
+    EXPECT_EQ(g.Core1Count, w.Core1Count);
+    EXPECT_EQ(g.Irms, w.Irms);
+    EXPECT_EQ(g.Ipeak, w.Ipeak);
+    EXPECT_EQ(g.WireDia, w.WireDia);
+    EXPECT_EQ(g.WirePieces, w.WirePieces);
+    EXPECT_EQ(g.CurrentDensity, w.CurrentDensity);
+    EXPECT_EQ(g.Core2, CoreRecord{});
+    EXPECT_EQ(g.Core2Count, 0.0f);
+    EXPECT_EQ(g.Frequency, 0.0f);
+    EXPECT_EQ(g.dI, 0.0f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, EasyReferenceTest,
+    testing::Values(ReferenceCase{"TenRmsHundredAtCurrent", 10, false, 100, false, 1, 3},
+                    ReferenceCase{"TenPeakHundredAtZero", 10, true, 100, true, 1, 3},
+                    ReferenceCase{"TenthAmpTenFiveCores", 0.1f, false, 10, false, 5, 3},
+                    ReferenceCase{"ThreeHundredSeventyMillihenry", 300, false, 70000, false, 1, 3},
+                    ReferenceCase{"ThreeHundredPeakSmallTarget", 300, true, 1, false, 1, 3},
+                    // The force limit cuts the trials only with many thin wires (density 10); with
+                    // the peak option it takes the typed current, not the RMS one.
+                    ReferenceCase{"HundredPeakNothingDensityTen", 100, true, 70000, false, 1, 10},
+                    ReferenceCase{"FiftyPeakDensityTen", 50, true, 2000, false, 1, 10},
+                    ReferenceCase{"FiftyRmsAtZeroDensityTen", 50, false, 2000, true, 1, 10},
+                    ReferenceCase{"FiftyAmpsTwoCores", 50, false, 50, false, 2, 6},
+                    ReferenceCase{"TwoAmpsSixCoresAtZero", 2, false, 3000, true, 6, 10},
+                    ReferenceCase{"OneAmpFourCoresDensityOne", 1, true, 800, false, 4, 1},
+                    ReferenceCase{"TenAmpsFiveMillihenryFiveCores", 10, false, 5000, false, 5, 3},
+                    ReferenceCase{"TenthAmpOneMicrohenryAtZero", 0.1f, false, 1, true, 1, 3},
+                    ReferenceCase{"NoCoreStacked", 10, false, 100, false, 0, 3},
+                    ReferenceCase{"NegativeStack", 10, false, 100, false, -3, 3},
+                    ReferenceCase{"TwentyAmpsDensityZero", 20, false, 200, false, 3, 0}),
+    [](const testing::TestParamInfo<ReferenceCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- the throttled pump
 

@@ -31,6 +31,7 @@
 #include "design/frmCoreChoise.h"
 #include "frame/MDIMain.h"
 #include "platform/Desktop.h"
+#include "EasyReference.h"
 
 using platform::RecordingDesktop;
 
@@ -59,20 +60,34 @@ void Retype(QWidget* box, const QString& text) {
   QTest::keyClicks(box, text);
 }
 
-// Two texts from the search for the same inputs, as the window's lines should read.
-QStringList ScanLines(float current, bool peak, float inductance, bool atZero, int count, int density = 3) {
-  design::EasyRequest r;
-  r.Current = current;
-  r.CurrentIsPeak = peak;
-  r.TargetInductance = inductance;
-  r.AtZeroAmps = atZero;
-  r.CoreCount = static_cast<std::int16_t>(count);
-  r.Density = static_cast<std::int16_t>(density);
+QStringList LinesOf(const std::vector<DesignInput>& candidates) {
   QStringList lines;
-  for (const DesignInput& c : design::RunEasySearch(r).candidates) {
-    lines << QString::fromStdString(design::EasyCandidateLine(c));
-  }
+  for (const DesignInput& c : candidates) lines << QString::fromStdString(design::EasyCandidateLine(c));
   return lines;
+}
+
+// The lines the bare scan gives for the same inputs, as the window's lines should read.
+QStringList ScanLines(float current, bool peak, float inductance, bool atZero, int count, int density = 3) {
+  return LinesOf(design::RunEasySearch(easytest::Request(current, peak, inductance, atZero, count, density)).candidates);
+}
+
+// The lines of the plain search of EasyReference.h, which shares no code with the window's.
+QStringList ReferenceLines(float current, bool peak, float inductance, bool atZero, int count, int density = 3) {
+  return LinesOf(easytest::ReferenceSearch(current, peak, inductance, atZero, count, density).candidates);
+}
+
+// No box of the window shows a number that is not one.
+void VerifyNoInfNan(const QWidget* window) {
+  QStringList texts;
+  for (const auto* box : window->findChildren<QLineEdit*>()) texts << box->text();
+  for (const auto* box : window->findChildren<QPlainTextEdit*>()) texts << box->toPlainText();
+  for (const auto* list : window->findChildren<QListWidget*>()) {
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+  }
+  for (const QString& t : texts) {
+    QVERIFY2(!t.contains(QLatin1String("inf"), Qt::CaseInsensitive), qPrintable(t));
+    QVERIFY2(!t.contains(QLatin1String("nan"), Qt::CaseInsensitive), qPrintable(t));
+  }
 }
 
 QStringList Items(const QListWidget* list) {
@@ -92,6 +107,8 @@ class EasyWindowTest : public QObject {
   void cleanup();
 
   void initialState();
+  void arrangement_data();
+  void arrangement();
   void fixedTexts_data();
   void fixedTexts();
   void keyRules_data();
@@ -102,11 +119,13 @@ class EasyWindowTest : public QObject {
   void checks();
   void workedExamples_data();
   void workedExamples();
+  void messagesFollowTheirMoment_data();
   void messagesFollowTheirMoment();
   void detailTexts_data();
   void detailTexts();
   void detailStaysUntilNextSelection();
   void clickWithoutLineShowsNothing();
+  void tabbingIntoListSelectsNothing();
   void coreCountBeyondSixteenBits();
   void densityPastedOutOfRangeEndsQuietly();
 
@@ -208,6 +227,74 @@ void EasyWindowTest::initialState() {
   QCOMPARE(cursor.shape(), Qt::BitmapCursor);
   QCOMPARE(cursor.hotSpot(), QPoint(10, 2));
   QVERIFY(Get<QLabel>("labURL")->text().contains(QString::fromLatin1(platform::kMakerHost)));
+  // The two upper frames run across the window; the guide is the wider of the bottom frames; the
+  // logo stands in the top right corner.
+  for (const char* frame : {"Frame2", "Frame1"}) QVERIFY(Get<QWidget>(frame)->width() >= win_->width() * 95 / 100);
+  QVERIFY(Get<QWidget>("Frame6")->width() > Get<QWidget>("frmCoreNote")->width());
+  const QRect logo(Get<QWidget>("picLogo")->mapTo(win_, QPoint(0, 0)), Get<QWidget>("picLogo")->size());
+  QVERIFY(win_->width() - logo.right() < 40);
+  QVERIFY(logo.top() < 40);
+}
+
+void EasyWindowTest::arrangement_data() {
+  // "first" lies wholly left of, or wholly above, "second" (in window coordinates).
+  QTest::addColumn<QString>("first");
+  QTest::addColumn<QString>("second");
+  QTest::addColumn<bool>("leftOf");
+  const auto row = [](const char* a, const char* b, bool left) {
+    QTest::addRow("%s %s %s", a, left ? "left of" : "above", b) << QString::fromLatin1(a) << QString::fromLatin1(b) << left;
+  };
+  row("Frame2", "Frame1", false);
+  row("Frame1", "cmdJiSuan", false);
+  row("cmdJiSuan", "Frame6", false);
+  row("cmdJiSuan", "cmdRequestSample", true);
+  row("Frame6", "frmCoreNote", true);
+  row("Frame3", "Frame4", false);
+  row("Frame4", "Frame5", false);
+  row("labDianliu", "txtDianliu", true);
+  row("txtDianliu", "optIrms", true);
+  row("optIrms", "optIpeak", true);
+  row("labDianganliang", "txtDianganliang", true);
+  row("txtDianganliang", "optAtCurrent", true);
+  row("optAtCurrent", "optStatic", true);
+  row("Label7", "cmbCoreCount", true);
+  row("cmbCoreCount", "Label3", true);
+  row("Label3", "cmbCurrentDensity", true);
+  row("Frame3", "Picture1", true);
+  row("picLogo", "Picture1", false);
+  row("Label13", "lstResut", false);
+  row("lstResut", "txtShow", true);
+  row("Label1", "Label2", false);
+  row("Label2", "Label4", false);
+  row("Label4", "Label5", false);
+  row("Label5", "Label6", false);
+  row("Label6", "Label10", false);
+  row("Label10", "labURL", false);
+  row("labCoreNote", "labCoreNote01", false);
+  row("labCoreNote01", "labNote_01_01", false);
+  row("labNote_01_01", "Label9", true);
+  row("labNote_01_01", "Label8", false);
+  row("Label8", "Label11", true);
+  row("Label8", "labCoreNote02", false);
+  row("labCoreNote02", "labCoreNote03", false);
+}
+
+void EasyWindowTest::arrangement() {
+  QFETCH(QString, first);
+  QFETCH(QString, second);
+  QFETCH(bool, leftOf);
+  const auto place = [this](const QString& name) {
+    const QWidget* w = win_->findChild<QWidget*>(name);
+    if (!w) qFatal("no control %s", qPrintable(name));
+    return QRect(w->mapTo(win_, QPoint(0, 0)), w->size());
+  };
+  const QRect a = place(first);
+  const QRect b = place(second);
+  if (leftOf) {
+    QVERIFY2(a.right() < b.left(), qPrintable(QStringLiteral("%1 %2").arg(a.right()).arg(b.left())));
+  } else {
+    QVERIFY2(a.bottom() < b.top(), qPrintable(QStringLiteral("%1 %2").arg(a.bottom()).arg(b.top())));
+  }
 }
 
 void EasyWindowTest::fixedTexts_data() {
@@ -356,6 +443,7 @@ void EasyWindowTest::checks() {
   QVERIFY(win_->isEnabled());
   QCOMPARE(show->toPlainText(), QStringLiteral("kept"));
   QCOMPARE(Get<QLineEdit>("txtDianliu")->text(), current);  // the box keeps what was typed
+  VerifyNoInfNan(win_);
 }
 
 void EasyWindowTest::workedExamples_data() {
@@ -366,6 +454,7 @@ void EasyWindowTest::workedExamples_data() {
   QTest::addColumn<QString>("count");
   QTest::addColumn<Messages>("messages");
   QTest::addColumn<QStringList>("lines");
+  QTest::addColumn<QStringList>("pinned");  // lines the list must hold in this order
 
   QStringList first;
   const char* parts[][2] = {
@@ -377,27 +466,50 @@ void EasyWindowTest::workedExamples_data() {
   for (const auto& p : parts) {
     first << U(p[0]) + U("  Current density=3.25；Winding=1.4；Wire pieces=2；Turns=") + U(p[1]);
   }
-  QTest::newRow("10 A rms, 100 uH at the current") << "10" << false << "100" << false << "1" << Messages{} << first;
+  // The plain reference search agrees with every line given by hand.
+  QCOMPARE(ReferenceLines(10, false, 100, false, 1), first);
+  QTest::newRow("10 A rms, 100 uH at the current")
+      << "10" << false << "100" << false << "1" << Messages{} << first << first;
 
-  // For these two only the first line is given by hand; the others must be what the scan lists.
+  // For these two only some lines are given by hand; the others must be what both the search and
+  // the plain reference search list.
   QStringList second = ScanLines(10, true, 100, true, 1);
+  QCOMPARE(second, ReferenceLines(10, true, 100, true, 1));
   QCOMPARE(second.size(), 18);
-  QCOMPARE(second.front(), U("ZEM130026  Current density=3.27；Winding=0.5；Wire pieces=11；Turns=60"));
   for (const QString& line : second) QVERIFY(line.contains(U("  Current density=3.27；Winding=0.5；Wire pieces=11；Turns=")));
-  QTest::newRow("10 A peak, 100 uH at 0 A") << "10" << true << "100" << true << "1" << Messages{} << second;
+  QTest::newRow("10 A peak, 100 uH at 0 A")
+      << "10" << true << "100" << true << "1" << Messages{} << second
+      << QStringList{U("ZEM130026  Current density=3.27；Winding=0.5；Wire pieces=11；Turns=60"),
+                     U("ZUK106125  Current density=3.27；Winding=0.5；Wire pieces=11；Turns=26"),
+                     U("ZUK130026  Current density=3.27；Winding=0.5；Wire pieces=11；Turns=60")};
 
   QStringList third = ScanLines(0.1f, false, 10, false, 5);
+  QCOMPARE(third, ReferenceLines(0.1f, false, 10, false, 5));
   QCOMPARE(third.size(), 18);
-  QCOMPARE(third.front(), U("ZEM038026  Current density=1.41；Winding=0.3；Wire pieces=1；Turns=12"));
   for (const QString& line : third) QVERIFY(line.contains(U("  Current density=1.41；Winding=0.3；Wire pieces=1；Turns=")));
   QTest::newRow("0.05 A raised to 0.1 A, five cores")
       << "0.05" << false << "10" << false << "5"
-      << Messages{{kError, U(design::kMsgCurrentTooSmall)}, {kWarning, U(design::kMsgNoWire)}} << third;
+      << Messages{{kError, U(design::kMsgCurrentTooSmall)}, {kWarning, U(design::kMsgNoWire)}} << third
+      << QStringList{U("ZEM038026  Current density=1.41；Winding=0.3；Wire pieces=1；Turns=12")};
 
   QTest::newRow("300 A, 70000 uH: nothing") << "300" << false << "70000" << false << "1"
-                                           << Messages{{kError, U(design::kMsgNoCore)}} << QStringList{};
+                                           << Messages{{kError, U(design::kMsgNoCore)}} << QStringList{}
+                                           << QStringList{};
   QTest::newRow("no core stacked: nothing") << "10" << false << "100" << false << "0"
-                                           << Messages{{kError, U(design::kMsgNoCore)}} << QStringList{};
+                                           << Messages{{kError, U(design::kMsgNoCore)}} << QStringList{}
+                                           << QStringList{};
+  // Both closing messages, the wire warning first.
+  QTest::newRow("wire warning, then no core") << "0.1" << false << "10" << false << "0"
+                                             << Messages{{kWarning, U(design::kMsgNoWire)},
+                                                         {kError, U(design::kMsgNoCore)}}
+                                             << QStringList{} << QStringList{};
+  // The stack size is rounded to a whole count, halves to the even neighbour.
+  QVERIFY(ReferenceLines(10, false, 100, false, 2) != ReferenceLines(10, false, 100, false, 3));
+  QVERIFY(ReferenceLines(10, false, 100, false, 4) != ReferenceLines(10, false, 100, false, 3));
+  QTest::newRow("count 2.5 reads as 2") << "10" << false << "100" << false << "2.5" << Messages{}
+                                       << ReferenceLines(10, false, 100, false, 2) << QStringList{};
+  QTest::newRow("count 3.5 reads as 4") << "10" << false << "100" << false << "3.5" << Messages{}
+                                       << ReferenceLines(10, false, 100, false, 4) << QStringList{};
 }
 
 void EasyWindowTest::workedExamples() {
@@ -408,27 +520,50 @@ void EasyWindowTest::workedExamples() {
   QFETCH(QString, count);
   QFETCH(Messages, messages);
   QFETCH(QStringList, lines);
+  QFETCH(QStringList, pinned);
   Search(current, inductance, peak, atZero, count);
   QCOMPARE(MessagesOf(*desk_), messages);
   auto* list = Get<QListWidget>("lstResut");
   QCOMPARE(Items(list), lines);
+  qsizetype at = -1;
+  for (const QString& line : pinned) {
+    const qsizetype found = Items(list).indexOf(line);
+    QVERIFY2(found > at, qPrintable(line));
+    at = found;
+  }
+  if (!pinned.isEmpty()) QCOMPARE(list->item(0)->text(), pinned.front());
   QCOMPARE(list->currentRow(), -1);  // filling the list selects nothing
   QVERIFY(win_->isEnabled());
   QVERIFY(!win_->IsSearching());
 }
 
-void EasyWindowTest::messagesFollowTheirMoment() {
+void EasyWindowTest::messagesFollowTheirMoment_data() {
+  QTest::addColumn<QString>("current");
+  QTest::addColumn<QString>("inductance");
+  QTest::addColumn<QString>("count");
+  QTest::addColumn<QList<int>>("linesAtMessage");
   // The too-small message comes before the search (list still empty), the wire warning after the
-  // list is filled; both with the window enabled.
-  QList<int> linesAtMessage;
-  QList<bool> enabledAtMessage;
+  // list is filled, the no-core message last.
+  QTest::newRow("too small, then wire warning") << "0.05" << "10" << "5" << QList<int>{0, 18};
+  QTest::newRow("wire warning, then no core") << "0.1" << "10" << "0" << QList<int>{0, 0};
+  QTest::newRow("no core") << "300" << "70000" << "1" << QList<int>{0};
+}
+
+void EasyWindowTest::messagesFollowTheirMoment() {
+  QFETCH(QString, current);
+  QFETCH(QString, inductance);
+  QFETCH(QString, count);
+  QFETCH(QList<int>, linesAtMessage);
+  // Every message is shown with the window enabled and no search running.
+  QList<int> lines;
+  QList<bool> enabled;
   desk_->onInformation = [&](const RecordingDesktop::Call&) {
-    linesAtMessage << Get<QListWidget>("lstResut")->count();
-    enabledAtMessage << win_->isEnabled();
+    lines << Get<QListWidget>("lstResut")->count();
+    enabled << (win_->isEnabled() && !win_->IsSearching());
   };
-  Search(QStringLiteral("0.05"), QStringLiteral("10"), false, false, QStringLiteral("5"));
-  QCOMPARE(linesAtMessage, (QList<int>{0, 18}));
-  QCOMPARE(enabledAtMessage, (QList<bool>{true, true}));
+  Search(current, inductance, false, false, count);
+  QCOMPARE(lines, linesAtMessage);
+  QCOMPARE(enabled, QList<bool>(linesAtMessage.size(), true));
 }
 
 void EasyWindowTest::detailTexts_data() {
@@ -516,6 +651,28 @@ void EasyWindowTest::clickWithoutLineShowsNothing() {
   QCOMPARE(list->currentRow(), -1);
   QCOMPARE(show->toPlainText(), QStringLiteral("kept"));
   QVERIFY(win_->isEnabled());
+  VerifyNoInfNan(win_);
+}
+
+void EasyWindowTest::tabbingIntoListSelectsNothing() {
+  // Tab from the density box into the list: the list makes a row current but selects none, and
+  // only a selected line shows its detail. An arrow key then selects one.
+  auto* show = Get<QPlainTextEdit>("txtShow");
+  auto* list = Get<QListWidget>("lstResut");
+  Search(QStringLiteral("10"), QStringLiteral("100"));
+  QCOMPARE(list->count(), 18);
+  Retype(show, QStringLiteral("kept"));
+  auto* density = Get<QComboBox>("cmbCurrentDensity");
+  density->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(density, Qt::Key_Tab);
+  QVERIFY(list->hasFocus());
+  QVERIFY(list->selectedItems().isEmpty());
+  QCOMPARE(show->toPlainText(), QStringLiteral("kept"));
+  QTest::keyClick(list, Qt::Key_Down);
+  QCOMPARE(list->selectedItems().size(), 1);
+  const int row = list->row(list->selectedItems().front());
+  const std::string part = list->item(row)->text().section(QLatin1Char(' '), 0, 0).toStdString();
+  QVERIFY(show->toPlainText().startsWith(U("Core PN：") + QString::fromStdString(part) + u'\n'));
 }
 
 void EasyWindowTest::coreCountBeyondSixteenBits() {
@@ -525,6 +682,7 @@ void EasyWindowTest::coreCountBeyondSixteenBits() {
   QCOMPARE(Get<QListWidget>("lstResut")->count(), 0);
   QVERIFY(win_->isEnabled());
   desk_->clear();
+  VerifyNoInfNan(win_);
   Search(QStringLiteral("10"), QStringLiteral("100"));
   QCOMPARE(Get<QListWidget>("lstResut")->count(), 18);
   QCOMPARE(MessagesOf(*desk_), Messages{});
@@ -574,16 +732,25 @@ void EasyWindowTest::searchDisablesWindowAndKeepsProgramResponsive() {
   bool enabledDuring = true;
   bool buttonEnabledDuring = true;
   bool searchingDuring = false;
+  // Another window of the program, which must keep taking input meanwhile.
+  QLineEdit other;
+  other.setObjectName(QStringLiteral("other"));
+  other.show();
   QTimer::singleShot(0, win_, [&] {
     fired = true;
     enabledDuring = win_->isEnabled();
     buttonEnabledDuring = Get<QPushButton>("cmdJiSuan")->isEnabled();
     searchingDuring = win_->IsSearching();
-    // A second press and a line click are refused while the window is disabled.
+    // A second press, a line click and typing are refused while the window is disabled.
     QTest::mouseClick(Get<QPushButton>("cmdJiSuan"), Qt::LeftButton);
     QTest::mouseClick(Get<QListWidget>("lstResut")->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::keyClicks(Get<QLineEdit>("txtDianganliang"), QStringLiteral("5"));
+    QTest::keyClicks(&other, QStringLiteral("12"));
   });
   Search(QStringLiteral("300"), QStringLiteral("70000"));
+  QCOMPARE(other.text(), QStringLiteral("12"));
+  QCOMPARE(Get<QLineEdit>("txtDianganliang")->text(), QStringLiteral("70000"));
+  other.hide();
   QVERIFY(fired);
   QVERIFY(searchingDuring);
   QVERIFY(!enabledDuring);

@@ -388,6 +388,8 @@ class CircuitWindowsTest : public QObject {
   void nextRecalculationOverwritesTypedResults();
   void contextMenuPasteRecalculates_data() { AddRowsPerWindow(); }
   void contextMenuPasteRecalculates();
+  void resultsWrittenInComputingOrder_data();
+  void resultsWrittenInComputingOrder();
   void layoutFits_data() { AddRowsPerWindow(); }
   void layoutFits();
 };
@@ -1104,6 +1106,33 @@ void CircuitWindowsTest::contextMenuPasteRecalculates() {
   QVERIFY(PasteFromContextMenu(box, "3"));
   QCOMPARE(box->text(), QString("3"));
   QCOMPARE(Results(w.get(), spec), Results(typed.get(), spec));
+}
+
+void CircuitWindowsTest::resultsWrittenInComputingOrder_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QStringList>("order");
+  QTest::newRow("BUCK") << "BUCK" << QStringList{"txtD", "txtP", "txtdI", "txtILpk", "txtL"};
+  QTest::newRow("BOOST") << "BOOST" << QStringList{"txtD", "txtIo", "txtILrms", "txtdI", "txtILpk", "txtL"};
+  QTest::newRow("BUCK-BOOST") << "BUCK-BOOST" << QStringList{"txtD", "txtIout", "txtIin", "txtdI", "txtILpk", "txtL"};
+  QTest::newRow("PFC") << "PFC" << QStringList{"txtD", "txtILpk", "txtILrms", "txtIo", "txtdI", "txtL"};
+  QTest::newRow("InverterLC") << "InverterLC" << QStringList{"txtD", "txtIout", "txtIL", "txtdI", "txtILpk", "txtL"};
+  for (const char* w : {"Forward", "PushPull", "FullBridge"}) {
+    QTest::newRow(w) << QString(w) << QStringList{"txtdI", "txtILpk", "txtL"};
+  }
+}
+
+void CircuitWindowsTest::resultsWrittenInComputingOrder() {
+  QFETCH(QString, window);
+  QFETCH(QStringList, order);
+  const ExpectedWindow& spec = Expected(window);
+  QStringList written;  // outlives the window and its connections
+  auto w = OpenFilled(window);
+  for (const QString& r : spec.results) TypeInto(BoxOf(w.get(), r), "77");
+  for (const QString& r : spec.results) {
+    connect(BoxOf(w.get(), r), &QLineEdit::textChanged, w.get(), [&written, r] { written << r; });
+  }
+  QTest::mouseClick(w->cmdCal, Qt::LeftButton);
+  QCOMPARE(written, order);
 }
 
 void CircuitWindowsTest::layoutFits() {

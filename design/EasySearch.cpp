@@ -27,34 +27,22 @@ std::string_view TrimBlanks(std::string_view s) {
 }  // namespace
 
 std::string_view EasyGroupCode(const CoreRecord& core) {
-  const std::string_view series = TrimBlanks(core.Series);
-  const int mu = core.Permeability;
-  const auto oneOf = [mu](std::initializer_list<int> list) {
-    for (int m : list) {
-      if (m == mu) return true;
-    }
-    return false;
+  struct Group {
+    std::string_view series;
+    int permeability;  // 0: any
+    std::string_view code;
   };
-  if (series == "ZEM" || series == "YOM") {
-    if (!oneOf({26, 40, 60, 75, 90})) return {};
-    static constexpr std::string_view zem[] = {"ZEM26", "ZEM40", "ZEM60", "ZEM75", "ZEM90"};
-    static constexpr std::string_view yom[] = {"YOM26", "YOM40", "YOM60", "YOM75", "YOM90"};
-    const int i = mu == 26 ? 0 : mu == 40 ? 1 : mu == 60 ? 2 : mu == 75 ? 3 : 4;
-    return series == "ZEM" ? zem[i] : yom[i];
+  static constexpr Group kGroups[] = {
+      {"ZEM", 26, "ZEM26"},  {"ZEM", 40, "ZEM40"},  {"ZEM", 60, "ZEM60"},   {"ZEM", 75, "ZEM75"},
+      {"ZEM", 90, "ZEM90"},  {"YOM", 26, "YOM26"},  {"YOM", 40, "YOM40"},   {"YOM", 60, "YOM60"},
+      {"YOM", 75, "YOM75"},  {"YOM", 90, "YOM90"},  {"ZUK", 26, "ZUK26"},   {"ZUK", 60, "ZUK60"},
+      {"ZUK", 75, "ZUK75"},  {"ZUK", 90, "ZUK90"},  {"ZUK", 125, "ZUK125"}, {"ZEMC", 0, "ZEMC60"},
+      {"ZUK-L", 0, "ZUKL60"}, {"YAT", 0, "YAT40"},
+  };
+  const std::string_view series = TrimBlanks(core.Series);
+  for (const Group& g : kGroups) {
+    if (g.series == series && (g.permeability == 0 || g.permeability == core.Permeability)) return g.code;
   }
-  if (series == "ZUK") {
-    switch (mu) {
-      case 26: return "ZUK26";
-      case 60: return "ZUK60";
-      case 75: return "ZUK75";
-      case 90: return "ZUK90";
-      case 125: return "ZUK125";
-      default: return {};
-    }
-  }
-  if (series == "ZEMC") return "ZEMC60";
-  if (series == "ZUK-L") return "ZUKL60";
-  if (series == "YAT") return "YAT40";
   return {};
 }
 

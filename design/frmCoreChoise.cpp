@@ -258,7 +258,6 @@ void frmCoreChoise::cmdJiSuan_Click() {
     const QSignalBlocker refill(lstResut);
     lstResut->clear();
   }
-  candidateCount_ = 0;
 
   const std::string inductanceText = txtDianganliang->text().toStdString();
   const std::string currentText = txtDianliu->text().toStdString();
@@ -298,10 +297,9 @@ void frmCoreChoise::cmdJiSuan_Click() {
 
   {
     const QSignalBlocker refill(lstResut);
-    for (const DesignInput& candidate : outcome.candidates) {
-      EasyCandidates[static_cast<std::size_t>(candidateCount_)] = candidate;
-      lstResut->addItem(QString::fromStdString(design::EasyCandidateLine(candidate)));
-      ++candidateCount_;
+    for (std::size_t k = 0; k < outcome.candidates.size() && k < EasyCandidates.size(); ++k) {
+      EasyCandidates[k] = outcome.candidates[k];
+      lstResut->addItem(QString::fromStdString(design::EasyCandidateLine(EasyCandidates[k])));
     }
   }
   if (outcome.wireWarning) {
@@ -318,8 +316,8 @@ void frmCoreChoise::cmdJiSuan_Click() {
 void frmCoreChoise::lstResut_Click() {
   const QList<QListWidgetItem*> selected = lstResut->selectedItems();
   const int row = selected.isEmpty() ? -1 : lstResut->row(selected.front());
-  // No line selected (or none of this search): nothing to show.
-  if (searching_ || row < 0 || row >= candidateCount_) return;
+  // No line selected: nothing to show. Line k is candidate k of the last search.
+  if (searching_ || row < 0) return;
   const std::optional<std::string> detail = design::EasyDetailText(EasyCandidates[static_cast<std::size_t>(row)]);
   if (detail) txtShow->setPlainText(QString::fromStdString(*detail));
 }

@@ -99,7 +99,6 @@ class frmCoreChoise : public QWidget {
 
   // Candidate k of the last search belongs to line k of lstResut.
   std::array<DesignInput, design::kEasyCandidateSlots> EasyCandidates{};
-  int candidateCount_ = 0;
   bool searching_ = false;
   bool stopRequested_ = false;
 };

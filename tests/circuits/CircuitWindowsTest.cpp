@@ -553,6 +553,8 @@ void CircuitWindowsTest::initialTexts() {
     QCOMPARE(w->minimumSize(), spec.size);
     QCOMPARE(w->maximumSize(), spec.size);
     QVERIFY(!w->windowIcon().pixmap(16, 16).isNull());
+    // The same stored icon in all eight windows.
+    QCOMPARE(w->windowIcon().pixmap(32, 32).toImage(), frmTOPBUCK().windowIcon().pixmap(32, 32).toImage());
     QCOMPARE(w->picLogo->size(), spec.picture);
     QVERIFY(w->picLogo->isLoaded());
     QVERIFY(!w->cmdCal->autoDefault());

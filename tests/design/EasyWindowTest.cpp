@@ -134,6 +134,7 @@ class EasyWindowTest : public QObject {
   void stopMidSearch();
 
   void links();
+  void reopensFreshFromTheMenu();
 
  private:
   void Search(const QString& current, const QString& inductance, bool peak = false, bool atZero = false,
@@ -828,6 +829,45 @@ void EasyWindowTest::links() {
   // labURL only shows the address: clicking it opens nothing.
   QTest::mouseClick(Get<QLabel>("labURL"), Qt::LeftButton);
   QCOMPARE(desk_->calls.size(), std::size_t{2});
+}
+
+void EasyWindowTest::reopensFreshFromTheMenu() {
+  // Opened from "Easy Inductor Design(&C)", used, closed and opened again: the initial values, no
+  // lines, no detail.
+  delete win_.data();
+  MDIMain main;
+  main.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&main));
+  QAction* entry = main.findChild<QAction*>(QStringLiteral("meuChoise"));
+  QCOMPARE(entry->text(), QStringLiteral("Easy Inductor Design(&C)"));
+  entry->trigger();
+  QPointer<frmCoreChoise> first = main.findChild<frmCoreChoise*>();
+  QVERIFY(first);
+  win_ = first;
+  Search(QStringLiteral("10"), QStringLiteral("100"), true, true, QStringLiteral("2"));
+  QCOMPARE(Get<QListWidget>("lstResut")->count(), 18);
+  SelectLine(0);
+  QVERIFY(!Get<QPlainTextEdit>("txtShow")->toPlainText().isEmpty());
+  entry->trigger();  // chosen again: the same window, as it is
+  QCOMPARE(main.findChildren<frmCoreChoise*>().size(), 1);
+  QCOMPARE(Get<QListWidget>("lstResut")->count(), 18);
+
+  main.mdiArea()->closeAllSubWindows();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!first);
+  entry->trigger();
+  win_ = main.findChild<frmCoreChoise*>();
+  QVERIFY(win_);
+  QCOMPARE(Get<QLineEdit>("txtDianliu")->text(), QString());
+  QCOMPARE(Get<QLineEdit>("txtDianganliang")->text(), QString());
+  QVERIFY(Get<QRadioButton>("optIrms")->isChecked());
+  QVERIFY(Get<QRadioButton>("optAtCurrent")->isChecked());
+  QCOMPARE(Get<QComboBox>("cmbCoreCount")->currentText(), QStringLiteral("1"));
+  QCOMPARE(Get<QComboBox>("cmbCurrentDensity")->currentText(), QStringLiteral("3"));
+  QCOMPARE(Get<QListWidget>("lstResut")->count(), 0);
+  QCOMPARE(Get<QPlainTextEdit>("txtShow")->toPlainText(), QString());
+  main.close();
+  delete win_.data();
 }
 
 QTEST_MAIN(EasyWindowTest)

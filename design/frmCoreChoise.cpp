@@ -1,5 +1,6 @@
 #include "frmCoreChoise.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -292,7 +293,10 @@ void frmCoreChoise::cmdJiSuan_Click() {
   if (!self) return;
   searching_ = false;
   setEnabled(true);
-  if (focused && isActiveWindow()) focused->setFocus();
+  // The focus comes back to the control that had it, unless the user has gone on elsewhere
+  // meanwhile (another window of the program, which must not lose it to this one).
+  const QWidget* focusNow = QApplication::focusWidget();
+  if (focused && isActiveWindow() && (!focusNow || isAncestorOf(focusNow))) focused->setFocus();
   if (outcome.end != design::EasyOutcome::End::Done) return;
 
   {

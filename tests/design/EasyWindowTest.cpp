@@ -135,6 +135,7 @@ class EasyWindowTest : public QObject {
 
   void links();
   void reopensFreshFromTheMenu();
+  void searchLeavesTheFocusWhereTheUserPutIt();
 
  private:
   void Search(const QString& current, const QString& inductance, bool peak = false, bool atZero = false,
@@ -866,6 +867,44 @@ void EasyWindowTest::reopensFreshFromTheMenu() {
   QCOMPARE(Get<QComboBox>("cmbCurrentDensity")->currentText(), QStringLiteral("3"));
   QCOMPARE(Get<QListWidget>("lstResut")->count(), 0);
   QCOMPARE(Get<QPlainTextEdit>("txtShow")->toPlainText(), QString());
+  main.close();
+  delete win_.data();
+}
+
+void EasyWindowTest::searchLeavesTheFocusWhereTheUserPutIt() {
+  // The user starts a search and, while it runs, goes on in the Advanced window: the search's end
+  // takes neither the focus nor the front back to the Easy window. Without such a move, the box
+  // that had the focus gets it back.
+  delete win_.data();
+  MDIMain main;
+  main.show();
+  QApplication::setActiveWindow(&main);
+  QVERIFY(QTest::qWaitForWindowActive(&main));
+  main.findChild<QAction*>(QStringLiteral("meuChoise"))->trigger();
+  win_ = main.findChild<frmCoreChoise*>();
+  QVERIFY(win_);
+  QMdiSubWindow* easySub = main.mdiArea()->activeSubWindow();
+  QCOMPARE(easySub->widget(), win_.data());
+  QMdiSubWindow* advancedSub = nullptr;
+  for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+    if (sub != easySub) advancedSub = sub;
+  }
+  QVERIFY(advancedSub);
+  auto* advancedBox = advancedSub->widget()->findChild<QLineEdit*>(QStringLiteral("txtIrms"));
+  QVERIFY(advancedBox);
+
+  QTimer::singleShot(0, [&] {
+    main.mdiArea()->setActiveSubWindow(advancedSub);
+    advancedBox->setFocus(Qt::MouseFocusReason);
+  });
+  Search(QStringLiteral("10"), QStringLiteral("100"));
+  QCOMPARE(Get<QListWidget>("lstResut")->count(), 18);
+  QCOMPARE(main.mdiArea()->activeSubWindow(), advancedSub);
+  QCOMPARE(QApplication::focusWidget(), advancedBox);
+
+  main.mdiArea()->setActiveSubWindow(easySub);
+  QTest::mouseClick(Get<QPushButton>("cmdJiSuan"), Qt::LeftButton);
+  QCOMPARE(QApplication::focusWidget(), Get<QPushButton>("cmdJiSuan"));
   main.close();
   delete win_.data();
 }

@@ -12,8 +12,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 #include "catalogue/Module1.h"
@@ -222,17 +224,25 @@ void frmDiangan::BuildLayout() {
 
   // The list is as wide as its longest part number, the solution box as wide as its rule lines;
   // the parameter frame takes what is left, so that the turns bar has room to move.
-  const int listWidth = lstCoreList->fontMetrics().horizontalAdvance(QStringLiteral("ZUK250060-18-L")) +
-                        lstCoreList->verticalScrollBar()->sizeHint().width() + 2 * lstCoreList->frameWidth() + 18;
-  Frame1->setFixedWidth(listWidth);
+  // An item's text keeps a margin on either side of it (the focus frame's and one pixel).
+  int widestPartNo = 0;
+  for (int i = 1; i <= CatalogueCount(); ++i) {
+    widestPartNo = std::max(widestPartNo, lstCoreList->fontMetrics().horizontalAdvance(FromUtf8(Catalogue(i).PartNo)));
+  }
+  const int itemMargins = 2 * (lstCoreList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstCoreList) + 1);
+  const int listWidth = widestPartNo + itemMargins + lstCoreList->verticalScrollBar()->sizeHint().width() +
+                        2 * lstCoreList->frameWidth() + 4;
+  // The search box lines up with the list; the frame wraps both (and its caption).
+  lstCoreList->setFixedWidth(listWidth);
+  txtSearch->setFixedWidth(listWidth);
   const int ruleWidth = txtShow->fontMetrics().horizontalAdvance(QString(48, QLatin1Char('='))) +
                         txtShow->verticalScrollBar()->sizeHint().width() +
                         2 * (txtShow->frameWidth() + static_cast<int>(txtShow->document()->documentMargin())) + 32;
   Frame3->setFixedWidth(ruleWidth);
 
   auto* frames = new QHBoxLayout(this);
-  frames->setContentsMargins(8, 6, 8, 8);
-  frames->setSpacing(6);
+  frames->setContentsMargins(6, 6, 6, 6);
+  frames->setSpacing(4);
   frames->addWidget(Frame2, 1);
   frames->addWidget(Frame1);
   frames->addWidget(Frame3);

@@ -53,6 +53,7 @@ class AdvancedWindowTest : public QObject {
   void searchDropsSelectionWithoutRecalculating();
   void listKeysChooseACore();
   void exampleCoreTexts();
+  void textsFitTheirBoxes();
   void silentStops_data();
   void silentStops();
   void windingWarningThreshold();

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -16,6 +18,7 @@
 
 #include "AdvancedTests.h"
 #include "catalogue/Module1.h"
+#include "design/AdvancedText.h"
 #include "design/frmDiangan.h"
 #include "platform/Desktop.h"
 
@@ -736,6 +739,78 @@ void AdvancedWindowTest::exampleCoreTexts() {
   QTest::mouseClick(control<QWidget>("cmdJiSuan"), Qt::LeftButton);
   QCOMPARE(Line(solution(), 8), QStringLiteral("Turns：20"));
   QVERIFY(desktop_->messages().empty());
+}
+
+// Nothing the window writes is cut off: the core text of every catalogue core fits its box,
+// which has no scroll bars; the solution's lines fit the width of theirs; every caption and
+// label shows its whole text, the warning and a large current density included.
+void AdvancedWindowTest::textsFitTheirBoxes() {
+  const auto fits = [](QPlainTextEdit* box, const QString& text, bool wholeHeight) {
+    const QFontMetrics metrics(box->font());
+    const int room = box->viewport()->width() - 2 * int(box->document()->documentMargin());
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    for (const QString& line : lines) {
+      if (metrics.horizontalAdvance(line) > room) return false;
+    }
+    const int height = box->viewport()->height() - 2 * int(box->document()->documentMargin());
+    return !wholeHeight || metrics.lineSpacing() * int(lines.size()) <= height;
+  };
+  // The frames, side by side, fit inside the window's fixed size.
+  QVERIFY(window_->layout()->minimumSize().width() <= window_->width());
+  QVERIFY(window_->layout()->minimumSize().height() <= window_->height());
+  auto* coreBox = control<QPlainTextEdit>("txtShowCore");
+  for (int i = 1; i <= CatalogueCount(); ++i) {
+    const std::optional<std::string> text = design::BuildCoreText(Catalogue(i));
+    QVERIFY(text);
+    QVERIFY2(fits(coreBox, QString::fromStdString(*text), true), Catalogue(i).PartNo.c_str());
+  }
+
+  // The first shown label too small for its text, or nothing.
+  const auto labelCutOff = [this] {
+    for (QLabel* label : window_->findChildren<QLabel*>()) {
+      if (label->isHidden()) continue;
+      if (label->width() < label->sizeHint().width() || label->height() < label->sizeHint().height()) {
+        return label->objectName();
+      }
+    }
+    return QString();
+  };
+  fillExample();
+  clearBox("txtIrms");
+  QTest::keyClicks(control<QWidget>("txtIrms"), QStringLiteral("999.99"));
+  focusOn("cmbWinding");
+  for (int i = 0; i < 9; ++i) QTest::keyClick(control<QWidget>("cmbWinding"), Qt::Key_Down);
+  QCOMPARE(control<QComboBox>("cmbWinding")->currentText(), QStringLiteral("0.1"));  // the highest density
+  QCOMPARE(control<QLabel>("labCurrentDensity")->text(), QStringLiteral("Current Density=127322.70 A/mm^2"));
+  QCOMPARE(labelCutOff(), QString());
+
+  int largest = 1;  // the core with the largest outside diameter: the longest numbers
+  for (int i = 1; i <= CatalogueCount(); ++i) {
+    if (Catalogue(i).OD > Catalogue(largest).OD) largest = i;
+  }
+  pickCore(QString::fromStdString(Catalogue(largest).PartNo));
+  focusOn("hcrollTurns");
+  QTest::keyClick(control<QWidget>("hcrollTurns"), Qt::Key_End);  // 400 turns
+  focusOn("cmbWinding");
+  for (int i = 0; i < 29; ++i) QTest::keyClick(control<QWidget>("cmbWinding"), Qt::Key_Up);
+  QCOMPARE(control<QComboBox>("cmbWinding")->currentText(), QStringLiteral("3.0"));  // a full window
+  QVERIFY(!control<QLabel>("labMsg")->isHidden());
+  QTRY_COMPARE(labelCutOff(), QString());  // once the layout has taken in the label shown again
+  auto* solutionBox = control<QPlainTextEdit>("txtShow");
+  QVERIFY2(fits(solutionBox, solution().replace(QLatin1Char('\n'), QStringLiteral("\r\n")), false),
+           qPrintable(solution()));
+
+  for (QGroupBox* frame : window_->findChildren<QGroupBox*>()) {
+    QVERIFY2(frame->width() >= frame->fontMetrics().horizontalAdvance(frame->title()), qPrintable(frame->title()));
+  }
+  auto* calculate = control<QPushButton>("cmdJiSuan");
+  QVERIFY(calculate->width() >= calculate->sizeHint().width());
+  auto* list = control<QListWidget>("lstCoreList");
+  for (int i = 0; i < list->count(); ++i) {
+    QVERIFY2(list->visualItemRect(list->item(i)).width() <= list->viewport()->width(), qPrintable(list->item(i)->text()));
+    QVERIFY2(list->fontMetrics().horizontalAdvance(list->item(i)->text()) < list->viewport()->width(),
+             qPrintable(list->item(i)->text()));
+  }
 }
 
 void AdvancedWindowTest::silentStops_data() {

@@ -77,7 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"InductanceBeyondFloatIsNotRight", "10", kHuge, {kG}, 0, 0},
         CheckCase{"PastedHugeNegativeCurrentIsTooSmall", "-1e40", "10", {kC}, 0.1f, 10.0f},
         CheckCase{"PastedBlanksAroundPass", " 10 ", " 100 ", {}, 10.0f, 100.0f},
-        CheckCase{"TooSmallAndInductanceWrong", "0.01", "0", {kC, kG}, 0, 0}),
+        CheckCase{"TooSmallAndInductanceWrong", "0.01", "0", {kC, kG}, 0, 0},
+        // What the numeric key rule lets through: a lone point holds no digit.
+        CheckCase{"LonePointCurrent", ".", "10", {kB}, 0, 0},
+        CheckCase{"LonePointInductance", "10", ".", {kF}, 0, 0},
+        CheckCase{"TrailingPoint", "5.", "10.", {}, 5.0f, 10.0f},
+        CheckCase{"LeadingPoint", ".5", ".25", {}, 0.5f, 0.25f},
+        CheckCase{"InductanceJustAboveLimitRoundsToIt", "10", "70000.001", {}, 10.0f, 70000.0f},
+        CheckCase{"InductanceTinyButPositive", "10", "0.0001", {}, 10.0f, 0.0001f}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST(EasyMessagesTest, ExactCodePoints) {

@@ -1,6 +1,5 @@
 #include "AdvancedText.h"
 
-
 #include "common/Arithmetic.h"
 #include "common/NumberText.h"
 
@@ -81,11 +80,7 @@ std::optional<std::string> BuildSolutionText(const DesignResult& r) {
   b << kRule << kLineBreak;
   b << "Core Loss：" << Short(r.CoreLoss) << " W" << kLineBreak;
   b << "Copper Loss：" << Fixed(r.CopperLoss, 3) << "W" << kLineBreak;
-  if (totalLoss) {
-    b << "Total Loss：" << Short(*totalLoss) << " W" << kLineBreak;
-  } else {
-    b << std::optional<std::string>{};
-  }
+  b << "Total Loss：" << (totalLoss ? Short(*totalLoss) : std::nullopt) << " W" << kLineBreak;
   return b.Text();
 }
 

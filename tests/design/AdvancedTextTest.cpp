@@ -88,20 +88,26 @@ void AdvancedTextTest::solutionTextLinesAndPatterns() {
 void AdvancedTextTest::solutionTextWithoutAValue_data() {
   QTest::addColumn<float DesignResult::*>("field");
   QTest::addColumn<float>("value");
+  QTest::addColumn<float>("coreLoss");
   const float inf = std::numeric_limits<float>::infinity();
-  QTest::newRow("infinite core loss") << &DesignResult::CoreLoss << inf;
-  QTest::newRow("nan window fill") << &DesignResult::WindowFill << std::numeric_limits<float>::quiet_NaN();
-  QTest::newRow("infinite current density") << &DesignResult::CurrentDensity << inf;
-  QTest::newRow("infinite inductance") << &DesignResult::L0 << inf;
+  const float largest = std::numeric_limits<float>::max();
+  const float coreLoss = WorkedExample().CoreLoss;
+  QTest::newRow("infinite core loss") << &DesignResult::CoreLoss << inf << coreLoss;
+  QTest::newRow("nan window fill") << &DesignResult::WindowFill << std::numeric_limits<float>::quiet_NaN() << coreLoss;
+  QTest::newRow("infinite current density") << &DesignResult::CurrentDensity << inf << coreLoss;
+  QTest::newRow("infinite inductance") << &DesignResult::L0 << inf << coreLoss;
   // Both losses finite, their sum beyond the 32-bit range.
-  QTest::newRow("total loss overflows") << &DesignResult::CopperLoss << std::numeric_limits<float>::max();
+  QTest::newRow("total loss overflows") << &DesignResult::CopperLoss << largest << largest;
 }
 
 void AdvancedTextTest::solutionTextWithoutAValue() {
   QFETCH(float DesignResult::*, field);
   QFETCH(float, value);
+  QFETCH(float, coreLoss);
   DesignResult r = WorkedExample();
-  r.CoreLoss = std::numeric_limits<float>::max();
+  r.CoreLoss = coreLoss;
+  // The largest loss alone still has its text; only the overflowing sum has none.
+  QVERIFY(design::BuildSolutionText(r));
   r.*field = value;
   QVERIFY(!design::BuildSolutionText(r));
 }

@@ -25,6 +25,7 @@ class AdvancedWindowTest : public QObject {
   void cleanup();
 
   void firstOpening();
+  void initialTextsBeforeActivation();
   void controlsAndCaptions();
   void tabOrder();
   void rmsCascade_data();

@@ -169,6 +169,25 @@ void AdvancedWindowTest::firstOpening() {
   QVERIFY(desktop_->calls.empty());
 }
 
+// Before the window first becomes active nothing has run: every control holds its initial text.
+void AdvancedWindowTest::initialTextsBeforeActivation() {
+  frmDiangan fresh;
+  const auto text = [&](const char* name) { return fresh.findChild<QLineEdit*>(QString::fromLatin1(name))->text(); };
+  for (const char* name : {"txtIrms", "txtIpeak", "txtdI", "txtF"}) QCOMPARE(text(name), QStringLiteral("0"));
+  QCOMPARE(text("txtCopperPcs"), QStringLiteral("1"));
+  QCOMPARE(text("txtTurns"), QStringLiteral("1"));
+  QCOMPARE(text("txtSearch"), QString());
+  QCOMPARE(fresh.findChild<QComboBox*>(QStringLiteral("cmbWinding"))->currentText(), QStringLiteral("1.0"));
+  QCOMPARE(fresh.findChild<QComboBox*>(QStringLiteral("cmbCoreCount"))->currentText(), QStringLiteral("1"));
+  QCOMPARE(fresh.findChild<QLabel*>(QStringLiteral("labCurrentDensity"))->text(), QStringLiteral("Current density=0"));
+  auto* warning = fresh.findChild<QLabel*>(QStringLiteral("labMsg"));
+  QVERIFY(!warning->isHidden());
+  QCOMPARE(warning->text(), QStringLiteral("Show Msage"));
+  QCOMPARE(fresh.findChild<QPlainTextEdit*>(QStringLiteral("txtShowCore"))->toPlainText(),
+           QStringLiteral("Please choose the core PN at middle list \n"));
+  QCOMPARE(fresh.findChild<QPlainTextEdit*>(QStringLiteral("txtShow"))->toPlainText(), QString());
+}
+
 void AdvancedWindowTest::controlsAndCaptions() {
   QCOMPARE(window_->windowTitle(), QStringLiteral("Advanced Inductor Calculate"));
   QCOMPARE(window_->size(), QSize(897, 513));
@@ -893,6 +912,9 @@ void AdvancedWindowTest::calculateMessages() {
     return;
   }
   QCOMPARE(messages.size(), std::size_t{1});
+  // An information box with its OK button is the only thing asked of the desktop.
+  QCOMPARE(desktop_->calls.size(), std::size_t{1});
+  QCOMPARE(desktop_->calls.front().kind, platform::RecordingDesktop::Kind::Information);
   QCOMPARE(messages.front().title, kTitle);
   QCOMPARE(messages.front().text, message);
   QCOMPARE(messages.front().owner, window_.get());

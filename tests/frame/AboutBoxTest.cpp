@@ -1,6 +1,7 @@
 // The About box on its own.
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -53,6 +54,19 @@ void AboutBoxTest::texts() {
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
   }
   QVERIFY(about.findChild<QFrame*>(QStringLiteral("Line1")));
+
+  // Shown, every text has the room it needs within the box's fixed size.
+  about.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&about));
+  QVERIFY(about.layout()->minimumSize().width() <= about.width());
+  QVERIFY(about.layout()->minimumSize().height() <= about.height());
+  for (QLabel* label : about.findChildren<QLabel*>()) {
+    const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+    QVERIFY2(label->height() >= needed, qPrintable(label->objectName()));
+    if (!label->wordWrap()) QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+  }
+  auto* ok = about.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+  QVERIFY(ok->width() >= ok->sizeHint().width());
 }
 
 void AboutBoxTest::closes_data() {

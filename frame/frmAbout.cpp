@@ -23,7 +23,7 @@ constexpr int kClientTop = 129;
 const char kCrLf[] = "\r\n";
 
 // The contact values and notices the maker supplies.
-const char kCredit[] = "  Magnetics Application Team";
+const char kCredit[] = "  VEXA Magnetics";
 const char kTelephone[] = "Tel:+1-555-0134";
 const char kEmail[] = "Email:samples@example.com";
 const char kNotice[] = "This software belongs to VEXA and must not be used for commercial purposes.";
@@ -84,8 +84,9 @@ frmAbout::frmAbout(QWidget* parent)
   heading->setSpacing(4);
   heading->addWidget(lblTitle);
   heading->addWidget(lblVersion);
+  heading->addStretch(1);
   auto* top = new QHBoxLayout;
-  top->setSpacing(12);
+  top->setSpacing(8);
   top->addWidget(picIcon, 0, Qt::AlignTop);
   top->addLayout(heading, 1);
 

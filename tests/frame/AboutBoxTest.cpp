@@ -67,6 +67,11 @@ void AboutBoxTest::texts() {
   }
   auto* ok = about.findChild<QPushButton*>(QStringLiteral("cmdOK"));
   QVERIFY(ok->width() >= ok->sizeHint().width());
+  // The title and the version line each stand on one line beside the logo.
+  for (const char* name : {"lblTitle", "lblVersion"}) {
+    auto* label = about.findChild<QLabel*>(QString::fromLatin1(name));
+    QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(), name);
+  }
 }
 
 void AboutBoxTest::closes_data() {

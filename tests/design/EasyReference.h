@@ -1,7 +1,7 @@
 #pragma once
 // A second, deliberately plain Easy search for the tests to hold the real one against: written
-// from the description of the search (currents, wire, then the catalogue scan step by step), not
-// from design/EasySearch.cpp, so that a slip in either shows as a difference. It uses only the
+// afresh from the search's rules (currents, wire, then the catalogue scan step by step), not from
+// design/EasySearch.cpp, so that a slip in either shows as a difference. It uses only the
 // model's routines (ChooseWire, CalcInductance) and the catalogue.
 #include <cmath>
 #include <cstdint>

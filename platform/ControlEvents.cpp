@@ -53,13 +53,21 @@ bool ForPopup(const QEvent& event) {
 
 ControlEvents::ControlEvents(QWidget* control) : QObject(control), control_(control) {}
 
+namespace {
+
+// The line edit inside an editable combo box or a spin box, where the mouse and the keys land.
+QLineEdit* InnerLineEdit(QWidget* control) {
+  if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->lineEdit();
+  if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) return spin->findChild<QLineEdit*>();
+  return nullptr;
+}
+
+}  // namespace
+
 ControlEvents* ControlEvents::Attach(QWidget* control) {
   auto* events = new ControlEvents(control);
   control->installEventFilter(events);
-  QLineEdit* inner = nullptr;
-  if (auto* combo = qobject_cast<QComboBox*>(control)) inner = combo->lineEdit();
-  if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) inner = spin->findChild<QLineEdit*>();
-  if (inner) inner->installEventFilter(events);
+  if (QLineEdit* inner = InnerLineEdit(control)) inner->installEventFilter(events);
   return events;
 }
 
@@ -67,12 +75,7 @@ void ControlEvents::DetachAll(QWidget* window) {
   const QList<ControlEvents*> all = window->findChildren<ControlEvents*>();
   for (ControlEvents* events : all) {
     events->control_->removeEventFilter(events);
-    if (auto* combo = qobject_cast<QComboBox*>(events->control_); combo && combo->lineEdit()) {
-      combo->lineEdit()->removeEventFilter(events);
-    }
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(events->control_)) {
-      if (auto* inner = spin->findChild<QLineEdit*>()) inner->removeEventFilter(events);
-    }
+    if (QLineEdit* inner = InnerLineEdit(events->control_)) inner->removeEventFilter(events);
     delete events;
   }
 }

@@ -159,9 +159,11 @@ void frmDiangan::BuildControls() {
   txtShowCore->setTabChangesFocus(true);
 
   txtShow = Named<QPlainTextEdit>("txtShow");
+  // A vertical scroll bar only: a line longer than the box (the box is sized for the usual ones)
+  // wraps at its edge.
   txtShow->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  txtShow->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  txtShow->setLineWrapMode(QPlainTextEdit::NoWrap);
+  txtShow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  txtShow->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   txtShow->setTabChangesFocus(true);
 
   cmdJiSuan = Named<QPushButton>("cmdJiSuan", QStringLiteral("Calculate"));

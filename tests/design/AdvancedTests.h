@@ -43,6 +43,8 @@ class AdvancedWindowTest : public QObject {
   void contextMenuIsNoLeaving();
   void scrollBarAndTurnsInStep();
   void pastedTurns();
+  void halvesRoundToEven_data();
+  void halvesRoundToEven();
   void wireCount();
   void noWiresCorrectedOnlyPastTheChecks_data();
   void noWiresCorrectedOnlyPastTheChecks();

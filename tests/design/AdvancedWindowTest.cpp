@@ -549,6 +549,32 @@ void AdvancedWindowTest::pastedTurns() {
   QCOMPARE(Line(solution(), 8), QStringLiteral("Turns：1"));
 }
 
+void AdvancedWindowTest::halvesRoundToEven_data() {
+  QTest::addColumn<QByteArray>("box");
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("text");  // the box's text afterwards
+  QTest::addColumn<int>("line");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("turns 12.5") << QByteArray("txtTurns") << "12.5" << "12" << 8 << "Turns：12";
+  QTest::newRow("turns 13.5") << QByteArray("txtTurns") << "13.5" << "14" << 8 << "Turns：14";
+  QTest::newRow("wires 2.5") << QByteArray("txtCopperPcs") << "2.5" << "2.5" << 7 << "Wire：1mm×2Pcs";
+  QTest::newRow("wires 3.5") << QByteArray("txtCopperPcs") << "3.5" << "3.5" << 7 << "Wire：1mm×4Pcs";
+  QTest::newRow("wires 0.5") << QByteArray("txtCopperPcs") << "0.5" << "1" << 7 << "Wire：1mm×1Pcs";
+}
+
+// Turns and wire counts round to the nearest whole number, a half to the even one.
+void AdvancedWindowTest::halvesRoundToEven() {
+  QFETCH(QByteArray, box);
+  QFETCH(QString, pasted);
+  QFETCH(QString, text);
+  QFETCH(int, line);
+  QFETCH(QString, shown);
+  fillExample();
+  pasteInto(box.constData(), pasted);
+  QCOMPARE(control<QLineEdit>(box.constData())->text(), text);
+  QCOMPARE(Line(solution(), line), shown);
+}
+
 void AdvancedWindowTest::wireCount() {
   fillExample();
   const QString before = solution();

@@ -77,7 +77,7 @@ frmCoreChoise::frmCoreChoise(QWidget* parent) : QWidget(parent) {
 }
 
 // A running search learns of the deletion through its guard on the window; what is left to do here
-// is to keep the focus rule of the current box from running on a window half taken down.
+// is to keep the focus rule of txtDianliu from running on a window half taken down.
 frmCoreChoise::~frmCoreChoise() { platform::ControlEvents::DetachAll(this); }
 
 void frmCoreChoise::BuildControls() {

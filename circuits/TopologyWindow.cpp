@@ -56,9 +56,9 @@ const QString kWidestInput = QStringLiteral("8888.8888");
 const QString kWidestSingle = QStringLiteral("-8.888888E-08");
 const QString kWidestDouble = QStringLiteral("-8.88888888888888");
 
-bool Passes(const InputSpec& spec, double value) {
+bool Passes(const InputSpec& item, double value) {
   if (!(value > 0.0)) return false;
-  switch (spec.bound) {
+  switch (item.bound) {
     case UpperBound::None:
       return true;
     case UpperBound::Below1:
@@ -120,7 +120,7 @@ TopologyWindow::TopologyWindow(const circuits::TopologyDescription& description,
     connect(input.box, &QLineEdit::textChanged, this, [this] { CalcResult(); });
     auto* events = platform::ControlEvents::Attach(input.box);
     events->keyPress = [](char32_t ch) { return common::NumericKeyFilter(ch); };
-    if (const char* byDefault = input.spec->byDefault) {
+    if (const char* byDefault = input.item->byDefault) {
       QLineEdit* box = input.box;
       events->dblClick = [box, byDefault] { box->setText(QString::fromUtf8(byDefault)); };
     }
@@ -141,20 +141,20 @@ void TopologyWindow::BuildControls() {
   Frame1 = MakeFrame("Frame1", description_.pictureFrame, this);
 
   QGridLayout* parameterRows = MakeRows(Frame2);
-  for (const InputSpec& spec : description_.inputs) {
-    QLineEdit* box = AddRow(parameterRows, spec.box, spec.labelName, spec.label, Frame2, kWidestInput);
-    box->setText(QString::fromUtf8(spec.initial));
-    inputs_.push_back({&spec, box});
+  for (const InputSpec& item : description_.inputs) {
+    QLineEdit* box = AddRow(parameterRows, item.box, item.labelName, item.label, Frame2, kWidestInput);
+    box->setText(QString::fromUtf8(item.initial));
+    inputs_.push_back({&item, box});
   }
   parameterRows->setRowStretch(parameterRows->rowCount(), 1);
 
   QGridLayout* resultRows = MakeRows(Frame3);
-  for (const circuits::ResultSpec& spec : description_.results) {
+  for (const circuits::ResultSpec& item : description_.results) {
     bool wide = false;
     for (const circuits::FormulaStep& step : description_.formulas) {
-      if (std::string_view(step.box) == spec.box) wide = step.precision == Precision::Double;
+      if (std::string_view(step.box) == item.box) wide = step.precision == Precision::Double;
     }
-    AddRow(resultRows, spec.box, spec.labelName, spec.label, Frame3, wide ? kWidestDouble : kWidestSingle);
+    AddRow(resultRows, item.box, item.labelName, item.label, Frame3, wide ? kWidestDouble : kWidestSingle);
   }
   resultRows->setRowStretch(resultRows->rowCount(), 1);
   for (const circuits::FormulaStep& step : description_.formulas) {
@@ -234,9 +234,9 @@ QLineEdit* TopologyWindow::Box(std::string_view name) const {
 
 void TopologyWindow::CheckAndCalculate() {
   for (const Input& input : inputs_) {
-    if (!Passes(*input.spec, ReadBox(input.box))) {
+    if (!Passes(*input.item, ReadBox(input.box))) {
       platform::desktop().ShowInformation(this, QString::fromUtf8(description_.messageTitle),
-                                          QString::fromUtf8(input.spec->prompt));
+                                          QString::fromUtf8(input.item->prompt));
       return;
     }
   }
@@ -247,8 +247,8 @@ void TopologyWindow::CalcResult() {
   circuits::Quantities quantities;
   for (const Input& input : inputs_) {
     const std::optional<float> value = common::ToSingle(ReadBox(input.box));
-    if (!value || !Passes(*input.spec, static_cast<double>(*value))) return;
-    quantities.Set(input.spec->symbol, static_cast<double>(*value));
+    if (!value || !Passes(*input.item, static_cast<double>(*value))) return;
+    quantities.Set(input.item->symbol, static_cast<double>(*value));
   }
 
   // Every text is made before any box is written, so a run that reaches an arithmetic limit

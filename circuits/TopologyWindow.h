@@ -147,7 +147,7 @@ class TopologyWindow : public QWidget {
 
  private:
   struct Input {
-    const circuits::InputSpec* spec;
+    const circuits::InputSpec* item;
     QLineEdit* box;
   };
 

@@ -22,10 +22,20 @@ StoredPicture::StoredPicture(const QString& resource, QWidget* parent)
 bool StoredPicture::isLoaded() const { return renderer_->isValid(); }
 
 void StoredPicture::paintEvent(QPaintEvent*) {
-  // Drawing the vectors through the widget's own painter draws at the device pixel ratio.
+  // The drawing is made once for the widget's size at the screen's pixel ratio, so it is sharp at
+  // any scaling, and a repaint (a whole window being disabled and enabled again) only copies it.
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = size() * ratio;
+  if (drawn_.size() != pixels || drawn_.devicePixelRatio() != ratio) {
+    drawn_ = QPixmap(pixels);
+    drawn_.setDevicePixelRatio(ratio);
+    drawn_.fill(Qt::transparent);
+    QPainter picture(&drawn_);
+    picture.setRenderHint(QPainter::Antialiasing);
+    renderer_->render(&picture, QRectF(QPointF(0, 0), QSizeF(size())));
+  }
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  renderer_->render(&painter, QRectF(rect()));
+  painter.drawPixmap(0, 0, drawn_);
 }
 
 void StoredPicture::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 // Picture boxes and the custom mouse pointer. The pictures are stored as vector drawings and drawn
 // at the screen's own pixel ratio, so they stay sharp at any scaling.
 #include <QCursor>
+#include <QPixmap>
 #include <QWidget>
 
 class QSvgRenderer;
@@ -27,6 +28,7 @@ class StoredPicture : public QWidget {
 
  private:
   QSvgRenderer* renderer_;
+  QPixmap drawn_;
   bool pressed_ = false;
 };
 

@@ -534,45 +534,45 @@ void CircuitWindowsTest::examples() {
 
   // Texts typed into the result boxes by hand feed nothing and are overwritten by Calculate,
   // which writes what the live recalculation showed.
-  const ExpectedWindow& spec = Expected(window);
-  const QStringList live = Results(w.get(), spec);
-  for (const QString& r : spec.results) TypeInto(BoxOf(w.get(), r), "77");
-  QCOMPARE(Results(w.get(), spec), QStringList(QList<QString>(spec.results.size(), "77")));
+  const ExpectedWindow& want = Expected(window);
+  const QStringList live = Results(w.get(), want);
+  for (const QString& r : want.results) TypeInto(BoxOf(w.get(), r), "77");
+  QCOMPARE(Results(w.get(), want), QStringList(QList<QString>(want.results.size(), "77")));
   QTest::mouseClick(w->cmdCal, Qt::LeftButton);
   QVERIFY(desktop.messages().empty());
-  QCOMPARE(Results(w.get(), spec), live);
+  QCOMPARE(Results(w.get(), want), live);
 }
 
 void CircuitWindowsTest::initialTexts() {
   QFETCH(QString, window);
-  const ExpectedWindow& spec = Expected(window);
+  const ExpectedWindow& want = Expected(window);
   {
     auto w = Make(window);
-    QCOMPARE(w->windowTitle(), QString(spec.caption));
-    QCOMPARE(w->size(), spec.size);
-    QCOMPARE(w->minimumSize(), spec.size);
-    QCOMPARE(w->maximumSize(), spec.size);
+    QCOMPARE(w->windowTitle(), QString(want.caption));
+    QCOMPARE(w->size(), want.size);
+    QCOMPARE(w->minimumSize(), want.size);
+    QCOMPARE(w->maximumSize(), want.size);
     QVERIFY(!w->windowIcon().pixmap(16, 16).isNull());
     // The same stored icon in all eight windows.
     QCOMPARE(w->windowIcon().pixmap(32, 32).toImage(), frmTOPBUCK().windowIcon().pixmap(32, 32).toImage());
-    QCOMPARE(w->picLogo->size(), spec.picture);
+    QCOMPARE(w->picLogo->size(), want.picture);
     QVERIFY(w->picLogo->isLoaded());
     QVERIFY(!w->cmdCal->autoDefault());
     QVERIFY(!w->cmdCal->isDefault());
     QVERIFY(w->Frame1->title().startsWith("Typical circuit diagram："));
     QVERIFY(w->Frame1->title().endsWith(" TOP"));
     w->show();
-    for (const ExpectedInput& in : spec.inputs) QCOMPARE(BoxOf(w.get(), in.box)->text(), QString(in.initial));
-    for (const QString& r : spec.results) QCOMPARE(BoxOf(w.get(), r)->text(), QString());
-    TypeValid(w.get(), spec);
-    for (const ExpectedInput& in : spec.inputs) TypeInto(BoxOf(w.get(), in.box), "3");
-    QVERIFY(!BoxOf(w.get(), spec.results.front())->text().isEmpty());
+    for (const ExpectedInput& in : want.inputs) QCOMPARE(BoxOf(w.get(), in.box)->text(), QString(in.initial));
+    for (const QString& r : want.results) QCOMPARE(BoxOf(w.get(), r)->text(), QString());
+    TypeValid(w.get(), want);
+    for (const ExpectedInput& in : want.inputs) TypeInto(BoxOf(w.get(), in.box), "3");
+    QVERIFY(!BoxOf(w.get(), want.results.front())->text().isEmpty());
   }
   // A window opened again starts afresh, whatever the closed one held.
   auto again = Make(window);
   again->show();
-  for (const ExpectedInput& in : spec.inputs) QCOMPARE(BoxOf(again.get(), in.box)->text(), QString(in.initial));
-  for (const QString& r : spec.results) QCOMPARE(BoxOf(again.get(), r)->text(), QString());
+  for (const ExpectedInput& in : want.inputs) QCOMPARE(BoxOf(again.get(), in.box)->text(), QString(in.initial));
+  for (const QString& r : want.results) QCOMPARE(BoxOf(again.get(), r)->text(), QString());
 }
 
 void CircuitWindowsTest::framesAndRows() {
@@ -668,32 +668,32 @@ void CircuitWindowsTest::loudCheckNamesFirstFailingInput() {
   QFETCH(QString, window);
   QFETCH(int, failing);
   QFETCH(QString, text);
-  const ExpectedWindow& spec = Expected(window);
+  const ExpectedWindow& want = Expected(window);
   platform::RecordingDesktop desktop;
   auto w = Make(window);
   w->show();
-  TypeValid(w.get(), spec);
-  const QStringList before = Results(w.get(), spec);
+  TypeValid(w.get(), want);
+  const QStringList before = Results(w.get(), want);
   QVERIFY(!before.contains(QString()));
 
   // The silent check: the invalid inputs change nothing and say nothing. (Pasted in one change,
   // since typing "1.5" passes through a valid "1".)
-  PasteInto(BoxOf(w.get(), spec.inputs[failing].box), text);
-  for (std::size_t j = failing + 1; j < spec.inputs.size(); ++j) TypeInto(BoxOf(w.get(), spec.inputs[j].box), "");
-  QCOMPARE(Results(w.get(), spec), before);
+  PasteInto(BoxOf(w.get(), want.inputs[failing].box), text);
+  for (std::size_t j = failing + 1; j < want.inputs.size(); ++j) TypeInto(BoxOf(w.get(), want.inputs[j].box), "");
+  QCOMPARE(Results(w.get(), want), before);
   QVERIFY(desktop.messages().empty());
 
   // The loud check names the first failing input and changes nothing either.
   desktop.onInformation = [&](const platform::RecordingDesktop::Call&) {
-    QCOMPARE(Results(w.get(), spec), before);
+    QCOMPARE(Results(w.get(), want), before);
   };
   QTest::mouseClick(w->cmdCal, Qt::LeftButton);
   const auto messages = desktop.messages();
   QCOMPARE(messages.size(), std::size_t{1});
   QCOMPARE(messages[0].owner, static_cast<QWidget*>(w.get()));
-  QCOMPARE(messages[0].title, QString(spec.title));
-  QCOMPARE(messages[0].text, QString(spec.inputs[failing].prompt));
-  QCOMPARE(Results(w.get(), spec), before);
+  QCOMPARE(messages[0].title, QString(want.title));
+  QCOMPARE(messages[0].text, QString(want.inputs[failing].prompt));
+  QCOMPARE(Results(w.get(), want), before);
 }
 
 void CircuitWindowsTest::loudAndSilentChecksDisagree_data() {
@@ -718,13 +718,13 @@ void CircuitWindowsTest::loudAndSilentChecksDisagree() {
   QFETCH(QString, box);
   QFETCH(QString, text);
   QFETCH(QString, prompt);
-  const ExpectedWindow& spec = Expected(window);
+  const ExpectedWindow& want = Expected(window);
   platform::RecordingDesktop desktop;
   auto w = Make(window);
   w->show();
-  TypeValid(w.get(), spec);
+  TypeValid(w.get(), want);
   PasteInto(BoxOf(w.get(), box), text);
-  const QStringList live = Results(w.get(), spec);
+  const QStringList live = Results(w.get(), want);
 
   QTest::mouseClick(w->cmdCal, Qt::LeftButton);
   const auto messages = desktop.messages();
@@ -734,27 +734,27 @@ void CircuitWindowsTest::loudAndSilentChecksDisagree() {
     QCOMPARE(messages.size(), std::size_t{1});
     QCOMPARE(messages[0].text, prompt);
   }
-  QCOMPARE(Results(w.get(), spec), live);
+  QCOMPARE(Results(w.get(), want), live);
 
   // Where the silent check fails the results of the valid inputs stay; where it passes (the
   // efficiency taken as 1) the live results are those of exactly 1.
   auto reference = Make(window);
-  TypeValid(reference.get(), spec);
+  TypeValid(reference.get(), want);
   if (prompt.isEmpty()) {
-    QCOMPARE(live, Results(reference.get(), spec));
+    QCOMPARE(live, Results(reference.get(), want));
   } else {
     TypeInto(BoxOf(reference.get(), box), "1");
-    QCOMPARE(live, Results(reference.get(), spec));
+    QCOMPARE(live, Results(reference.get(), want));
   }
 }
 
 void CircuitWindowsTest::keyRule() {
   QFETCH(QString, window);
-  const ExpectedWindow& spec = Expected(window);
+  const ExpectedWindow& want = Expected(window);
   platform::RecordingDesktop desktop;
   auto w = Make(window);
   w->show();
-  for (const ExpectedInput& in : spec.inputs) {
+  for (const ExpectedInput& in : want.inputs) {
     QLineEdit* box = BoxOf(w.get(), in.box);
     TypeInto(box, "x1-y.2 e,5");
     QCOMPARE(box->text(), QString("1.25"));
@@ -770,12 +770,12 @@ void CircuitWindowsTest::keyRule() {
     QCOMPARE(box->text(), QString("1.2"));
   }
   // Enter pressed nothing: no message although inputs may be invalid.
-  TypeInto(BoxOf(w.get(), spec.inputs.front().box), "");
-  QTest::keyClick(BoxOf(w.get(), spec.inputs.front().box), Qt::Key_Return);
+  TypeInto(BoxOf(w.get(), want.inputs.front().box), "");
+  QTest::keyClick(BoxOf(w.get(), want.inputs.front().box), Qt::Key_Return);
   QVERIFY(desktop.messages().empty());
 
   // The context menu's Paste goes through the same slot as paste(): it is not filtered.
-  QLineEdit* first = BoxOf(w.get(), spec.inputs.front().box);
+  QLineEdit* first = BoxOf(w.get(), want.inputs.front().box);
   QVERIFY(PasteFromContextMenu(first, "12abc"));
   QCOMPARE(first->text(), QString("12abc"));
 }
@@ -797,18 +797,18 @@ void CircuitWindowsTest::contextMenuPasteReadsLeadingNumber() {
   QFETCH(QString, box);
   QFETCH(QString, pasted);
   QFETCH(QString, readsAs);
-  const ExpectedWindow& spec = Expected(window);
+  const ExpectedWindow& want = Expected(window);
   platform::RecordingDesktop desktop;
   auto typed = Make(window);
   auto viaPaste = Make(window);
-  TypeValid(typed.get(), spec);
-  TypeValid(viaPaste.get(), spec);
+  TypeValid(typed.get(), want);
+  TypeValid(viaPaste.get(), want);
   TypeInto(BoxOf(typed.get(), box), "7");
   TypeInto(BoxOf(viaPaste.get(), box), "7");
   TypeInto(BoxOf(typed.get(), box), readsAs);
   PasteInto(BoxOf(viaPaste.get(), box), pasted);
   QCOMPARE(BoxOf(viaPaste.get(), box)->text(), pasted);
-  QCOMPARE(Results(viaPaste.get(), spec), Results(typed.get(), spec));
+  QCOMPARE(Results(viaPaste.get(), want), Results(typed.get(), want));
 
   QTest::mouseClick(typed->cmdCal, Qt::LeftButton);
   QTest::mouseClick(viaPaste->cmdCal, Qt::LeftButton);
@@ -818,58 +818,58 @@ void CircuitWindowsTest::contextMenuPasteReadsLeadingNumber() {
 
 void CircuitWindowsTest::doubleClickDefaults() {
   QFETCH(QString, window);
-  const ExpectedWindow& spec = Expected(window);
+  const ExpectedWindow& want = Expected(window);
   auto w = Make(window);
   w->show();
-  TypeValid(w.get(), spec);
-  const QStringList atValid = Results(w.get(), spec);
-  for (const ExpectedInput& in : spec.inputs) {
+  TypeValid(w.get(), want);
+  const QStringList atValid = Results(w.get(), want);
+  for (const ExpectedInput& in : want.inputs) {
     QLineEdit* box = BoxOf(w.get(), in.box);
     TypeInto(box, "0.5");
-    const QStringList atHalf = Results(w.get(), spec);
+    const QStringList atHalf = Results(w.get(), want);
     QVERIFY2(atHalf != atValid, in.box);
     QTest::mouseDClick(box, Qt::LeftButton);
     if (in.byDefault) {
       // The defaults are the valid values of the table, so the results return to theirs.
       QCOMPARE(box->text(), QString(in.byDefault));
-      QCOMPARE(Results(w.get(), spec), atValid);
+      QCOMPARE(Results(w.get(), want), atValid);
     } else {
       QCOMPARE(box->text(), QString("0.5"));
-      QCOMPARE(Results(w.get(), spec), atHalf);
+      QCOMPARE(Results(w.get(), want), atHalf);
       TypeInto(box, in.valid);
     }
   }
   // Result boxes have no default.
-  for (const QString& r : spec.results) {
+  for (const QString& r : want.results) {
     QTest::mouseDClick(BoxOf(w.get(), r), Qt::LeftButton);
   }
-  QCOMPARE(Results(w.get(), spec), atValid);
+  QCOMPARE(Results(w.get(), want), atValid);
 }
 
 void CircuitWindowsTest::focusOrder() {
   QFETCH(QString, window);
-  const ExpectedWindow& spec = Expected(window);
+  const ExpectedWindow& want = Expected(window);
   auto w = Make(window);
   // A caller that focuses the first control of the window's focus chain finds the same box.
   QWidget* firstInChain = w->nextInFocusChain();
   while (firstInChain != w.get() && firstInChain->focusPolicy() == Qt::NoFocus) {
     firstInChain = firstInChain->nextInFocusChain();
   }
-  QCOMPARE(firstInChain->objectName(), spec.focusOrder.front());
+  QCOMPARE(firstInChain->objectName(), want.focusOrder.front());
   w->show();
   QVERIFY(QTest::qWaitForWindowActive(w.get()));
-  QCOMPARE(QApplication::focusWidget()->objectName(), spec.focusOrder.front());
-  for (qsizetype i = 1; i <= spec.focusOrder.size(); ++i) {
+  QCOMPARE(QApplication::focusWidget()->objectName(), want.focusOrder.front());
+  for (qsizetype i = 1; i <= want.focusOrder.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), spec.focusOrder[i % spec.focusOrder.size()]);
+    QCOMPARE(QApplication::focusWidget()->objectName(), want.focusOrder[i % want.focusOrder.size()]);
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-  QCOMPARE(QApplication::focusWidget()->objectName(), spec.focusOrder.back());
+  QCOMPARE(QApplication::focusWidget()->objectName(), want.focusOrder.back());
 }
 
 void CircuitWindowsTest::focusAtOpenInsideMdiArea() {
   QFETCH(QString, window);
-  const ExpectedWindow& spec = Expected(window);
+  const ExpectedWindow& want = Expected(window);
   QMdiArea area;
   area.resize(1000, 800);
   area.show();
@@ -882,14 +882,14 @@ void CircuitWindowsTest::focusAtOpenInsideMdiArea() {
   sub->show();
   QTRY_COMPARE(area.activeSubWindow(), sub);
   QTRY_VERIFY(QApplication::focusWidget());
-  QCOMPARE(QApplication::focusWidget()->objectName(), spec.focusOrder.front());
+  QCOMPARE(QApplication::focusWidget()->objectName(), want.focusOrder.front());
   QCOMPARE(QApplication::focusWidget()->window(), static_cast<QWidget*>(&area));
   QVERIFY(sub->isAncestorOf(QApplication::focusWidget()));
 
   // Tab runs round the window's own order without leaving it.
-  for (qsizetype i = 1; i <= spec.focusOrder.size(); ++i) {
+  for (qsizetype i = 1; i <= want.focusOrder.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), spec.focusOrder[i % spec.focusOrder.size()]);
+    QCOMPARE(QApplication::focusWidget()->objectName(), want.focusOrder[i % want.focusOrder.size()]);
     QVERIFY(sub->isAncestorOf(QApplication::focusWidget()));
   }
 }
@@ -955,32 +955,32 @@ void CircuitWindowsTest::arithmeticLimits() {
   QFETCH(QString, box);
   QFETCH(QString, limit);
   QFETCH(QString, recover);
-  const ExpectedWindow& spec = Expected(window);
+  const ExpectedWindow& want = Expected(window);
   platform::RecordingDesktop desktop;
   auto w = Make(window);
   w->show();
   TypeAll(w.get(), inputs);
-  const QStringList before = Results(w.get(), spec);
+  const QStringList before = Results(w.get(), want);
   QVERIFY(!before.contains(QString()));
   QVERIFY(!ShowsNonFinite(w.get()));
 
   // The run that reaches the limit writes no box at all: what shows is still one calculation.
   PasteInto(BoxOf(w.get(), box), limit);
-  QCOMPARE(Results(w.get(), spec), before);
+  QCOMPARE(Results(w.get(), want), before);
   QTest::mouseClick(w->cmdCal, Qt::LeftButton);
   QVERIFY(desktop.messages().empty());
-  QCOMPARE(Results(w.get(), spec), before);
+  QCOMPARE(Results(w.get(), want), before);
   QVERIFY(!ShowsNonFinite(w.get()));
 
   // The window goes on working.
   PasteInto(BoxOf(w.get(), box), recover);
-  const QStringList after = Results(w.get(), spec);
+  const QStringList after = Results(w.get(), want);
   QVERIFY(after != before);
   QVERIFY(!ShowsNonFinite(w.get()));
   auto reference = Make(window);
   TypeAll(reference.get(), inputs);
   TypeInto(BoxOf(reference.get(), box), recover);
-  QCOMPARE(after, Results(reference.get(), spec));
+  QCOMPARE(after, Results(reference.get(), want));
 }
 
 void CircuitWindowsTest::forwardNearUnitDutyStillComputes() {
@@ -1016,25 +1016,25 @@ void CircuitWindowsTest::checksAgreeNextToTheirLimits() {
   QFETCH(QString, text);
   QFETCH(bool, passes);
   QFETCH(QString, prompt);
-  const ExpectedWindow& spec = Expected(window);
+  const ExpectedWindow& want = Expected(window);
   platform::RecordingDesktop desktop;
   auto w = OpenFilled(window);
-  const QStringList atValid = Results(w.get(), spec);
+  const QStringList atValid = Results(w.get(), want);
   PasteInto(BoxOf(w.get(), box), text);
-  const QStringList live = Results(w.get(), spec);
+  const QStringList live = Results(w.get(), want);
   QCOMPARE(live != atValid, passes);
   QVERIFY(desktop.messages().empty());
 
-  for (const QString& r : spec.results) TypeInto(BoxOf(w.get(), r), "77");
+  for (const QString& r : want.results) TypeInto(BoxOf(w.get(), r), "77");
   QTest::mouseClick(w->cmdCal, Qt::LeftButton);
   const auto messages = desktop.messages();
   if (passes) {
     QVERIFY(messages.empty());
-    QCOMPARE(Results(w.get(), spec), live);
+    QCOMPARE(Results(w.get(), want), live);
   } else {
     QCOMPARE(messages.size(), std::size_t{1});
     QCOMPARE(messages[0].text, prompt);
-    QCOMPARE(Results(w.get(), spec), QStringList(QList<QString>(spec.results.size(), "77")));
+    QCOMPARE(Results(w.get(), want), QStringList(QList<QString>(want.results.size(), "77")));
   }
 }
 
@@ -1069,45 +1069,45 @@ void CircuitWindowsTest::eachInputChangesItsResults() {
   QFETCH(QString, window);
   QFETCH(QString, change);
   QFETCH(QStringList, changed);
-  const ExpectedWindow& spec = Expected(window);
+  const ExpectedWindow& want = Expected(window);
   auto w = OpenFilled(window);
-  const QStringList before = Results(w.get(), spec);
+  const QStringList before = Results(w.get(), want);
   TypeAll(w.get(), {change});
-  const QStringList after = Results(w.get(), spec);
-  for (qsizetype i = 0; i < spec.results.size(); ++i) {
-    QVERIFY2((before[i] != after[i]) == changed.contains(spec.results[i]), qPrintable(spec.results[i]));
+  const QStringList after = Results(w.get(), want);
+  for (qsizetype i = 0; i < want.results.size(); ++i) {
+    QVERIFY2((before[i] != after[i]) == changed.contains(want.results[i]), qPrintable(want.results[i]));
   }
 }
 
 void CircuitWindowsTest::nextRecalculationOverwritesTypedResults() {
   QFETCH(QString, window);
-  const ExpectedWindow& spec = Expected(window);
+  const ExpectedWindow& want = Expected(window);
   auto w = OpenFilled(window);
-  const QStringList live = Results(w.get(), spec);
-  for (const QString& r : spec.results) TypeInto(BoxOf(w.get(), r), "77");
+  const QStringList live = Results(w.get(), want);
+  for (const QString& r : want.results) TypeInto(BoxOf(w.get(), r), "77");
   // Typed results feed nothing: the next edit of an input rewrites every result box.
-  QLineEdit* last = BoxOf(w.get(), spec.inputs.back().box);
+  QLineEdit* last = BoxOf(w.get(), want.inputs.back().box);
   const QString text = last->text();
   QTest::keyClick(last, Qt::Key_End);
   QTest::keyClick(last, Qt::Key_0);
   QTest::keyClick(last, Qt::Key_Backspace);
   QCOMPARE(last->text(), text);
-  QCOMPARE(Results(w.get(), spec), live);
+  QCOMPARE(Results(w.get(), want), live);
 }
 
 void CircuitWindowsTest::contextMenuPasteRecalculates() {
   QFETCH(QString, window);
-  const ExpectedWindow& spec = Expected(window);
+  const ExpectedWindow& want = Expected(window);
   auto w = OpenFilled(window);
   auto typed = OpenFilled(window);
-  const ExpectedInput& first = spec.inputs.front();
+  const ExpectedInput& first = want.inputs.front();
   TypeInto(BoxOf(typed.get(), first.box), "3");
-  QVERIFY(Results(typed.get(), spec) != Results(w.get(), spec));
+  QVERIFY(Results(typed.get(), want) != Results(w.get(), want));
 
   QLineEdit* box = BoxOf(w.get(), first.box);
   QVERIFY(PasteFromContextMenu(box, "3"));
   QCOMPARE(box->text(), QString("3"));
-  QCOMPARE(Results(w.get(), spec), Results(typed.get(), spec));
+  QCOMPARE(Results(w.get(), want), Results(typed.get(), want));
 }
 
 void CircuitWindowsTest::resultsWrittenInComputingOrder_data() {
@@ -1126,11 +1126,11 @@ void CircuitWindowsTest::resultsWrittenInComputingOrder_data() {
 void CircuitWindowsTest::resultsWrittenInComputingOrder() {
   QFETCH(QString, window);
   QFETCH(QStringList, order);
-  const ExpectedWindow& spec = Expected(window);
+  const ExpectedWindow& want = Expected(window);
   QStringList written;  // outlives the window and its connections
   auto w = OpenFilled(window);
-  for (const QString& r : spec.results) TypeInto(BoxOf(w.get(), r), "77");
-  for (const QString& r : spec.results) {
+  for (const QString& r : want.results) TypeInto(BoxOf(w.get(), r), "77");
+  for (const QString& r : want.results) {
     connect(BoxOf(w.get(), r), &QLineEdit::textChanged, w.get(), [&written, r] { written << r; });
   }
   QTest::mouseClick(w->cmdCal, Qt::LeftButton);

@@ -169,26 +169,46 @@ void MainWindowTest::accessCharacters() {
 }
 
 void MainWindowTest::everyEntryOpensItsWindow_data() {
-  QTest::addColumn<QByteArray>("entry");
+  QTest::addColumn<QByteArray>("menu");
+  QTest::addColumn<int>("menuKey");   // with Alt
+  QTest::addColumn<int>("entryKey");  // the entry's access character in its open menu
   QTest::addColumn<QByteArray>("window");
   QTest::addColumn<bool>("minimizeButton");
-  QTest::newRow("advanced") << QByteArray("menToroidalL") << QByteArray("frmDiangan") << true;
-  QTest::newRow("easy") << QByteArray("meuChoise") << QByteArray("frmCoreChoise") << false;
-  QTest::newRow("pfc") << QByteArray("menuPFC") << QByteArray("frmTOPPFC") << true;
-  QTest::newRow("boost") << QByteArray("menuBoost") << QByteArray("frmTOPBOOST") << true;
-  QTest::newRow("buck") << QByteArray("menuBuck") << QByteArray("frmTOPBUCK") << true;
-  QTest::newRow("buck-boost") << QByteArray("menuBuckBoost") << QByteArray("frmTOPBUCKBOOST") << true;
-  QTest::newRow("inverter") << QByteArray("menuNibianLC") << QByteArray("frmTOPNibianLC") << true;
-  QTest::newRow("full bridge") << QByteArray("menuQuanqiao") << QByteArray("frmTOPQuanqiao") << true;
-  QTest::newRow("forward") << QByteArray("menuZhengji") << QByteArray("frmTOPZhengji") << true;
-  QTest::newRow("push-pull") << QByteArray("menuTuiwan") << QByteArray("frmTOPTuiwan") << true;
+  const QByteArray tools("meuTools");
+  const QByteArray circuits("menuTop");
+  QTest::newRow("advanced") << tools << int(Qt::Key_D) << int(Qt::Key_L) << QByteArray("frmDiangan") << true;
+  QTest::newRow("easy") << tools << int(Qt::Key_D) << int(Qt::Key_C) << QByteArray("frmCoreChoise") << false;
+  QTest::newRow("pfc") << circuits << int(Qt::Key_T) << int(Qt::Key_P) << QByteArray("frmTOPPFC") << true;
+  QTest::newRow("boost") << circuits << int(Qt::Key_T) << int(Qt::Key_B) << QByteArray("frmTOPBOOST") << true;
+  QTest::newRow("buck") << circuits << int(Qt::Key_T) << int(Qt::Key_U) << QByteArray("frmTOPBUCK") << true;
+  QTest::newRow("buck-boost") << circuits << int(Qt::Key_T) << int(Qt::Key_K) << QByteArray("frmTOPBUCKBOOST")
+                              << true;
+  QTest::newRow("inverter") << circuits << int(Qt::Key_T) << int(Qt::Key_N) << QByteArray("frmTOPNibianLC") << true;
+  QTest::newRow("full bridge") << circuits << int(Qt::Key_T) << int(Qt::Key_H) << QByteArray("frmTOPQuanqiao")
+                               << true;
+  QTest::newRow("forward") << circuits << int(Qt::Key_T) << int(Qt::Key_ParenLeft) << QByteArray("frmTOPZhengji")
+                           << true;
+  QTest::newRow("push-pull") << circuits << int(Qt::Key_T) << int(Qt::Key_W) << QByteArray("frmTOPTuiwan") << true;
 }
 
+// Each entry chosen through the menu bar with its access characters opens its own window.
 void MainWindowTest::everyEntryOpensItsWindow() {
-  QFETCH(QByteArray, entry);
+  QFETCH(QByteArray, menu);
+  QFETCH(int, menuKey);
+  QFETCH(int, entryKey);
   QFETCH(QByteArray, window);
   QFETCH(bool, minimizeButton);
-  action(entry.constData())->trigger();
+  // The Advanced window of the start-up is closed first, so that its entry has to open it.
+  if (QPointer<QMdiSubWindow> open = SubWindowOf(*main_, window.constData())) {
+    open->close();
+    QTRY_VERIFY(!open);
+  }
+  auto* opened = main_->findChild<QMenu*>(QString::fromLatin1(menu));
+  QTest::keyClick(main_.get(), Qt::Key(menuKey), Qt::AltModifier);
+  QTRY_VERIFY(opened->isVisible());
+  QTest::keyClick(opened, Qt::Key(entryKey), entryKey == Qt::Key_ParenLeft ? Qt::ShiftModifier : Qt::NoModifier);
+  QTRY_COMPARE(QByteArray(ActiveClass(*main_)), window);
+  QVERIFY(!opened->isVisible());
   QMdiSubWindow* sub = SubWindowOf(*main_, window.constData());
   QVERIFY(sub);
   QCOMPARE(main_->mdiArea()->activeSubWindow(), sub);

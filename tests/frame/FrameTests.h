@@ -21,6 +21,7 @@ class MainWindowTest : public QObject {
   void closedWindowReopensFresh_data();
   void closedWindowReopensFresh();
   void helpContents();
+  void helpContentsWithoutTheFile();
   void requestSample();
   void aboutBoxFromTheMenu();
   void exitClosesTheProgram();

@@ -1,6 +1,7 @@
 // The main window: start-up, menus, one instance per child window, help, web page, About, exit.
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -315,6 +316,20 @@ void MainWindowTest::helpContents() {
   QCOMPARE(call.text, QCoreApplication::applicationDirPath() + QStringLiteral("/ZIZIRIZU.HLP"));
   QCOMPARE(call.owner, main_.get());
   QVERIFY(desktop_->messages().empty());
+}
+
+// Through the real desktop layer: with no help file beside the program nothing opens and the
+// program shows nothing of its own.
+void MainWindowTest::helpContentsWithoutTheFile() {
+  QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/ZIZIRIZU.HLP")));
+  desktop_.reset();
+  action("meuHelpMain")->trigger();
+  QTest::qWait(50);
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    QVERIFY2(w == main_.get() || !w->isVisible(), qPrintable(w->objectName()));
+  }
+  QVERIFY(QApplication::activeWindow() == main_.get());
 }
 
 void MainWindowTest::requestSample() {

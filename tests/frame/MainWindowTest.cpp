@@ -305,6 +305,10 @@ void MainWindowTest::closedWindowReopensFresh() {
   if (window == "frmDiangan") {
     QCOMPARE(second->widget()->findChild<QListWidget*>(QStringLiteral("lstCoreList"))->count(), 754);
     QCOMPARE(second->widget()->findChild<QLineEdit*>(QStringLiteral("txtIpeak"))->text(), QStringLiteral("0"));
+    // The fresh window is active: its RMS box has the focus and has emptied its "0".
+    auto* rms = second->widget()->findChild<QLineEdit*>(QStringLiteral("txtIrms"));
+    QTRY_VERIFY(rms->hasFocus());
+    QCOMPARE(rms->text(), QString());
   }
 }
 

@@ -32,6 +32,10 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
   mdiArea_->setObjectName(QStringLiteral("mdiArea"));
   // The workspace colour of the desktop wherever no child window covers it.
   mdiArea_->setBackground(palette().brush(QPalette::Dark));
+  // The Easy window is taller than the workspace at its opening size: let the workspace scroll
+  // so that every child window can be reached whole.
+  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdiArea_);
 
   BuildMenus();

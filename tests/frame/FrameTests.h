@@ -25,6 +25,7 @@ class MainWindowTest : public QObject {
   void requestSample();
   void aboutBoxFromTheMenu();
   void exitClosesTheProgram();
+  void tallWindowScrollsIntoView();
 
  private:
   QAction* action(const char* name) const;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "FrameTests.h"
@@ -394,4 +395,17 @@ void MainWindowTest::exitClosesTheProgram() {
   QVERIFY(!main_->isVisible());
   QVERIFY(QApplication::quitOnLastWindowClosed());
   for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+void MainWindowTest::tallWindowScrollsIntoView() {
+  // The Easy window is taller than the workspace at the main window's opening size: the workspace
+  // scrolls, so its lower part (the guide and the part-number note) can be reached.
+  main_->findChild<QAction*>(QStringLiteral("meuChoise"))->trigger();
+  QMdiSubWindow* easy = SubWindowOf(*main_, "frmCoreChoise");
+  QVERIFY(easy);
+  QVERIFY(easy->height() > main_->mdiArea()->viewport()->height());
+  QScrollBar* bar = main_->mdiArea()->verticalScrollBar();
+  QTRY_VERIFY(bar->isVisible());
+  bar->setValue(bar->maximum());
+  QTRY_VERIFY(easy->geometry().bottom() <= main_->mdiArea()->viewport()->height());
 }

@@ -9,9 +9,9 @@
 namespace design {
 namespace {
 
-// 0.4 pi as the search holds it: the 64-bit product, not the nearest double to 1.25663704.
-constexpr double kFourTenthsPi = 0.4 * 3.1415926;
 constexpr double kPi = 3.1415926;
+// 0.4 pi as the search holds it: the 64-bit product, not the nearest double to 1.25663704.
+constexpr double kFourTenthsPi = 0.4 * kPi;
 constexpr double kMaxForce = 500.0;       // Oe
 constexpr double kMaxStackHeight = 18.0;  // mm, for stacks of more than four cores
 constexpr int kTurnsCap = 300;
@@ -126,6 +126,8 @@ EasyOutcome RunEasySearch(const EasyRequest& request, const EasyPump& pump) {
   for (int i = 1; i <= total; ++i) {
     const CoreRecord& core = Catalogue(i);
     if (core.Permeability >= 147) continue;
+    // More than four cores are stacked only from cores up to kMaxStackHeight high.
+    if (core.HT > kMaxStackHeight && count > 4) continue;
     const double fill = core.OD <= 30.0f ? 41.0 : 44.5;
     const double turnsRoom =
         std::floor(static_cast<double>(core.WindowArea) * 4.0 * fill / wireSquare / kPi / wire.WirePieces);
@@ -136,7 +138,6 @@ EasyOutcome RunEasySearch(const EasyRequest& request, const EasyPump& pump) {
       const double h = static_cast<double>(n) * kFourTenthsPi * static_cast<double>(I) /
                        static_cast<double>(core.PathLength);
       if (h > kMaxForce) break;
-      if (core.HT > kMaxStackHeight && count > 4) break;
       if (pump && !pump()) {
         out.end = EasyOutcome::End::Stopped;
         out.candidates.clear();

@@ -262,12 +262,6 @@ double ZARFrequencyFactor(double F) {
          0.00053035186461486 * pow(F, 3.5);
 }
 
-// 0.4 pi as the winding evaluation holds it: the 64-bit product, one unit in the last place above
-// the nearest double of 1.25663704.
-const double kFourTenthsPi = 0.4 * 3.1415926;
-constexpr double kQuarterPi = 0.78539815;
-constexpr double kPi = 3.1415926;
-
 }  // namespace
 
 float CalcPermPercent(std::int16_t Permeability, const std::string& Series, float H) {

@@ -25,6 +25,12 @@
 
 #include "CoreRecord.h"
 
+// The constants of the model, for every calculation that repeats one of its steps.
+inline constexpr double kPi = 3.1415926;
+// The 64-bit product, one unit in the last place above the nearest double of 1.25663704.
+inline constexpr double kFourTenthsPi = 0.4 * kPi;
+inline constexpr double kQuarterPi = 0.78539815;
+
 // Percentage of the initial permeability left at the force H (Oe); 0 for a material without a
 // curve. H is clamped to 3..800 Oe (a NaN counts as 3). Never fails.
 float CalcPermPercent(std::int16_t Permeability, const std::string& Series, float H);

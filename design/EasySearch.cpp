@@ -9,9 +9,6 @@
 namespace design {
 namespace {
 
-constexpr double kPi = 3.1415926;
-// 0.4 pi as the search holds it: the 64-bit product, not the nearest double to 1.25663704.
-constexpr double kFourTenthsPi = 0.4 * kPi;
 constexpr double kMaxForce = 500.0;       // Oe
 constexpr double kMaxStackHeight = 18.0;  // mm, for stacks of more than four cores
 constexpr int kTurnsCap = 300;

@@ -36,7 +36,6 @@ constexpr double kPeakPerRms = 1.414;
 constexpr double kRippleOfPeak = 0.2;
 constexpr double kRippleSpace = 0.15;
 constexpr double kRippleEnter = 0.25;
-constexpr double kQuarterPi = 0.78539815;
 constexpr int kMostTurns = 400;
 constexpr float kWarningFill = 44.0f;
 

@@ -119,7 +119,7 @@ TopologyWindow::TopologyWindow(const circuits::TopologyDescription& description,
   for (const Input& input : inputs_) {
     connect(input.box, &QLineEdit::textChanged, this, [this] { CalcResult(); });
     auto* events = platform::ControlEvents::Attach(input.box);
-    events->keyPress = [](char32_t ch) { return common::NumericKeyFilter(ch); };
+    events->keyPress = common::NumericKeyFilter;
     if (const char* byDefault = input.item->byDefault) {
       QLineEdit* box = input.box;
       events->dblClick = [box, byDefault] { box->setText(QString::fromUtf8(byDefault)); };

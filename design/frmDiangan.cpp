@@ -52,8 +52,6 @@ W* Named(const char* name, Args&&... args) {
 
 QLabel* Caption(const char* name, const char* text) { return Named<QLabel>(name, QString::fromUtf8(text)); }
 
-QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 bool Positive(double value) { return value > 0; }
 
 }  // namespace
@@ -228,7 +226,8 @@ void frmDiangan::BuildLayout() {
   // An item's text keeps a margin on either side of it (the focus frame's and one pixel).
   int widestPartNo = 0;
   for (int i = 1; i <= CatalogueCount(); ++i) {
-    widestPartNo = std::max(widestPartNo, lstCoreList->fontMetrics().horizontalAdvance(FromUtf8(Catalogue(i).PartNo)));
+    widestPartNo = std::max(widestPartNo,
+                            lstCoreList->fontMetrics().horizontalAdvance(QString::fromStdString(Catalogue(i).PartNo)));
   }
   const int itemMargins = 2 * (lstCoreList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstCoreList) + 1);
   const int listWidth = widestPartNo + itemMargins + lstCoreList->verticalScrollBar()->sizeHint().width() +
@@ -273,14 +272,13 @@ void frmDiangan::ConnectRules() {
   auto* frequency = ControlEvents::Attach(txtF);
   auto* copperPcs = ControlEvents::Attach(txtCopperPcs);
   auto* turns = ControlEvents::Attach(txtTurns);
-  const auto numeric = [](char32_t ch) { return common::NumericKeyFilter(ch); };
   const auto nothing = [](char32_t) { return false; };
-  irms->keyPress = numeric;
-  ipeak->keyPress = numeric;
-  frequency->keyPress = numeric;
-  ControlEvents::Attach(cmbCoreCount)->keyPress = numeric;
+  irms->keyPress = common::NumericKeyFilter;
+  ipeak->keyPress = common::NumericKeyFilter;
+  frequency->keyPress = common::NumericKeyFilter;
+  ControlEvents::Attach(cmbCoreCount)->keyPress = common::NumericKeyFilter;
   ripple->keyPress = [this](char32_t ch) { return txtdI_KeyPress(ch); };
-  copperPcs->keyPress = [](char32_t ch) { return common::DigitsKeyFilter(ch); };
+  copperPcs->keyPress = common::DigitsKeyFilter;
   ControlEvents::Attach(cmbWinding)->keyPress = nothing;
   turns->keyPress = nothing;
 
@@ -357,7 +355,7 @@ QString frmDiangan::SelectedCoreText() const {
 bool frmDiangan::WriteSuggestion(QLineEdit* box, double value) {
   const std::optional<std::string> text = common::ShowDouble(value);
   if (!text) return false;
-  box->setText(FromUtf8(*text));
+  box->setText(QString::fromStdString(*text));
   return true;
 }
 
@@ -371,7 +369,7 @@ void frmDiangan::SearchCoreList(const QString& searchText) {
   const int count = CatalogueCount();
   for (int i = 1; i <= count; ++i) {
     const std::string& partNo = Catalogue(i).PartNo;
-    if (partNo.find(key) != std::string::npos) found.append(FromUtf8(partNo));
+    if (partNo.find(key) != std::string::npos) found.append(QString::fromStdString(partNo));
   }
   lstCoreList->addItems(found);
 }
@@ -401,7 +399,8 @@ void frmDiangan::ShowCurrentDensity() {
   }
   const std::optional<std::string> shown = common::ShowFixedSingle(density, 2);
   if (!shown) return;
-  labCurrentDensity->setText(QStringLiteral("Current Density=") + FromUtf8(*shown) + QStringLiteral(" A/mm^2"));
+  labCurrentDensity->setText(QStringLiteral("Current Density=") + QString::fromStdString(*shown) +
+                             QStringLiteral(" A/mm^2"));
 }
 
 const char* frmDiangan::FirstFailingCheck() const {
@@ -477,7 +476,7 @@ void frmDiangan::CalcSolution() {
   } else {
     labMsg->hide();
   }
-  txtShow->setPlainText(FromUtf8(*solution));
+  txtShow->setPlainText(QString::fromStdString(*solution));
 }
 
 void frmDiangan::txtIrms_Change() {
@@ -534,7 +533,9 @@ void frmDiangan::lstCoreList_Click() {
   // Only a chosen part number counts; a selection taken away chooses nothing.
   if (lstCoreList->selectedItems().isEmpty()) return;
   const CoreRecord core = GetCoreData(SelectedCoreText().trimmed().toStdString());
-  if (const std::optional<std::string> text = design::BuildCoreText(core)) txtShowCore->setPlainText(FromUtf8(*text));
+  if (const std::optional<std::string> text = design::BuildCoreText(core)) {
+    txtShowCore->setPlainText(QString::fromStdString(*text));
+  }
   CalcSolution();
 }
 

@@ -1,42 +1,10 @@
 #include "AdvancedText.h"
 
 #include "common/Arithmetic.h"
-#include "common/NumberText.h"
+#include "design/TextBuilder.h"
 
 namespace design {
 namespace {
-
-// Glues the pieces of one text together; the first piece without a value spoils the whole text.
-class TextBuilder {
- public:
-  TextBuilder& operator<<(const char* piece) {
-    text_ += piece;
-    return *this;
-  }
-  TextBuilder& operator<<(const std::string& piece) {
-    text_ += piece;
-    return *this;
-  }
-  TextBuilder& operator<<(const std::optional<std::string>& piece) {
-    if (piece) {
-      text_ += *piece;
-    } else {
-      valid_ = false;
-    }
-    return *this;
-  }
-  std::optional<std::string> Text() const {
-    if (!valid_) return std::nullopt;
-    return text_;
-  }
-
- private:
-  std::string text_;
-  bool valid_ = true;
-};
-
-std::optional<std::string> Short(float value) { return common::ShowSingle(value); }
-std::optional<std::string> Fixed(float value, int decimals) { return common::ShowFixedSingle(value, decimals); }
 
 constexpr char kRule[] = "================================================";
 

@@ -1,35 +1,16 @@
 #include "EasyText.h"
 
-#include <initializer_list>
-
-#include "common/NumberText.h"
+#include "design/AdvancedText.h"
+#include "design/TextBuilder.h"
 
 namespace design {
-namespace {
-
-// Joins pieces that may each be missing; nothing when one is.
-std::optional<std::string> Join(std::initializer_list<std::optional<std::string>> pieces) {
-  std::string out;
-  for (const auto& piece : pieces) {
-    if (!piece) return std::nullopt;
-    out += *piece;
-  }
-  return out;
-}
-
-std::optional<std::string> Text(const char* s) { return std::string(s); }
-std::optional<std::string> Text(const std::string& s) { return s; }
-std::optional<std::string> Count(int value) { return std::to_string(value); }
-std::optional<std::string> Short(float value) { return common::ShowSingle(value); }
-std::optional<std::string> Fixed(float value, int decimals) { return common::ShowFixedSingle(value, decimals); }
-
-}  // namespace
 
 std::string EasyCandidateLine(const DesignInput& c) {
   // The wire values come from the wire choice and are always finite.
-  return Join({Text(c.Core1.PartNo), Text("  Current density="), Short(c.CurrentDensity), Text("；Winding="),
-               Short(c.WireDia), Text("；Wire pieces="), Count(c.WirePieces), Text("；Turns="), Count(c.Turns)})
-      .value_or(c.Core1.PartNo);
+  TextBuilder b;
+  b << c.Core1.PartNo << "  Current density=" << Short(c.CurrentDensity) << "；Winding=" << Short(c.WireDia)
+    << "；Wire pieces=" << std::to_string(c.WirePieces) << "；Turns=" << std::to_string(c.Turns);
+  return b.Text().value_or(c.Core1.PartNo);
 }
 
 std::optional<std::string> EasyDetailText(const DesignInput& c) {
@@ -37,34 +18,24 @@ std::optional<std::string> EasyDetailText(const DesignInput& c) {
                                                    c.Ipeak, c.dI, c.WireDia, c.WirePieces, c.Turns);
   if (!r) return std::nullopt;
   const CoreRecord& core = r->Core1;
-  const std::initializer_list<std::optional<std::string>> lines = {
-      Join({Text("Core PN："), Text(core.PartNo)}),
-      Join({Text("Size：OD×ID×HT="), Short(core.CoatedOD), Text("×"), Short(core.CoatedID), Text("×"),
-            Short(core.CoatedHT), Text(" mm")}),
-      Join({Text("AL Value："), Short(core.AL), Text(" nH/N*N")}),
-      Join({Text("Path length："), Short(core.PathLength), Text(" cm")}),
-      Join({Text("Ae："), Short(core.Ae), Text(" c㎡")}),
-      Text(""),
-      Join({Text("Winding："), Short(r->WireDia), Text("mm×"), Count(r->WirePieces), Text("Pcs")}),
-      Join({Text("Turns："), Count(r->Turns)}),
-      Join({Text("Current density："), Fixed(r->CurrentDensity, 2), Text(" A/m㎡")}),
-      Join({Text("DCR："), Fixed(r->DCR, 2), Text("mΩ")}),
-      Join({Text("Copper Loss："), Fixed(r->CopperLoss, 3), Text("W")}),
-      Join({Text("L@0A："), Short(r->L0), Text("μH")}),
-      Join({Text("L@"), Fixed(r->Irms, 2), Text("A："), Fixed(r->Lrms, 2), Text("μH （H="), Fixed(r->Hrms, 2),
-            Text("Oe）")}),
-      Join({Text("L@"), Fixed(r->Ipeak, 2), Text("A："), Fixed(r->Lpeak, 2), Text("μH （H="), Fixed(r->Hpeak, 2),
-            Text("Oe）")}),
-  };
-  std::string out;
-  bool first = true;
-  for (const auto& line : lines) {
-    if (!line) return std::nullopt;
-    if (!first) out += "\r\n";
-    out += *line;
-    first = false;
-  }
-  return out;
+  TextBuilder b;
+  b << "Core PN：" << core.PartNo << kLineBreak;
+  b << "Size：OD×ID×HT=" << Short(core.CoatedOD) << "×" << Short(core.CoatedID) << "×" << Short(core.CoatedHT)
+    << " mm" << kLineBreak;
+  b << "AL Value：" << Short(core.AL) << " nH/N*N" << kLineBreak;
+  b << "Path length：" << Short(core.PathLength) << " cm" << kLineBreak;
+  b << "Ae：" << Short(core.Ae) << " c㎡" << kLineBreak;
+  b << kLineBreak;
+  b << "Winding：" << Short(r->WireDia) << "mm×" << std::to_string(r->WirePieces) << "Pcs" << kLineBreak;
+  b << "Turns：" << std::to_string(r->Turns) << kLineBreak;
+  b << "Current density：" << Fixed(r->CurrentDensity, 2) << " A/m㎡" << kLineBreak;
+  b << "DCR：" << Fixed(r->DCR, 2) << "mΩ" << kLineBreak;
+  b << "Copper Loss：" << Fixed(r->CopperLoss, 3) << "W" << kLineBreak;
+  b << "L@0A：" << Short(r->L0) << "μH" << kLineBreak;
+  b << "L@" << Fixed(r->Irms, 2) << "A：" << Fixed(r->Lrms, 2) << "μH （H=" << Fixed(r->Hrms, 2) << "Oe）"
+    << kLineBreak;
+  b << "L@" << Fixed(r->Ipeak, 2) << "A：" << Fixed(r->Lpeak, 2) << "μH （H=" << Fixed(r->Hpeak, 2) << "Oe）";
+  return b.Text();
 }
 
 }  // namespace design

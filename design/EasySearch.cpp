@@ -1,6 +1,8 @@
 #include "EasySearch.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "catalogue/Module1.h"
 #include "common/Arithmetic.h"
@@ -12,8 +14,6 @@ namespace {
 constexpr double kMaxForce = 500.0;       // Oe
 constexpr double kMaxStackHeight = 18.0;  // mm, for stacks of more than four cores
 constexpr int kTurnsCap = 300;
-// All 18 group codes appended one after another.
-constexpr std::size_t kAllGroupsLength = 93;
 
 std::string_view TrimBlanks(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -21,21 +21,23 @@ std::string_view TrimBlanks(std::string_view s) {
   return s;
 }
 
+// The material groups; a search keeps one candidate of each.
+struct Group {
+  std::string_view series;
+  int permeability;  // 0: any
+  std::string_view code;
+};
+constexpr Group kGroups[] = {
+    {"ZEM", 26, "ZEM26"},  {"ZEM", 40, "ZEM40"},  {"ZEM", 60, "ZEM60"},   {"ZEM", 75, "ZEM75"},
+    {"ZEM", 90, "ZEM90"},  {"YOM", 26, "YOM26"},  {"YOM", 40, "YOM40"},   {"YOM", 60, "YOM60"},
+    {"YOM", 75, "YOM75"},  {"YOM", 90, "YOM90"},  {"ZUK", 26, "ZUK26"},   {"ZUK", 60, "ZUK60"},
+    {"ZUK", 75, "ZUK75"},  {"ZUK", 90, "ZUK90"},  {"ZUK", 125, "ZUK125"}, {"ZEMC", 0, "ZEMC60"},
+    {"ZUK-L", 0, "ZUKL60"}, {"YAT", 0, "YAT40"},
+};
+
 }  // namespace
 
 std::string_view EasyGroupCode(const CoreRecord& core) {
-  struct Group {
-    std::string_view series;
-    int permeability;  // 0: any
-    std::string_view code;
-  };
-  static constexpr Group kGroups[] = {
-      {"ZEM", 26, "ZEM26"},  {"ZEM", 40, "ZEM40"},  {"ZEM", 60, "ZEM60"},   {"ZEM", 75, "ZEM75"},
-      {"ZEM", 90, "ZEM90"},  {"YOM", 26, "YOM26"},  {"YOM", 40, "YOM40"},   {"YOM", 60, "YOM60"},
-      {"YOM", 75, "YOM75"},  {"YOM", 90, "YOM90"},  {"ZUK", 26, "ZUK26"},   {"ZUK", 60, "ZUK60"},
-      {"ZUK", 75, "ZUK75"},  {"ZUK", 90, "ZUK90"},  {"ZUK", 125, "ZUK125"}, {"ZEMC", 0, "ZEMC60"},
-      {"ZUK-L", 0, "ZUKL60"}, {"YAT", 0, "YAT40"},
-  };
   const std::string_view series = TrimBlanks(core.Series);
   for (const Group& g : kGroups) {
     if (g.series == series && (g.permeability == 0 || g.permeability == core.Permeability)) return g.code;
@@ -118,7 +120,7 @@ EasyOutcome RunEasySearch(const EasyRequest& request, const EasyPump& pump) {
   const float current = request.AtZeroAmps ? 0.0f : I;
   const double wireSquare = static_cast<double>(wire.WireDia) * static_cast<double>(wire.WireDia);
 
-  std::string foundGroups;
+  std::vector<std::string_view> foundGroups;  // the codes of the candidates so far
   const int total = CatalogueCount();
   for (int i = 1; i <= total; ++i) {
     const CoreRecord& core = Catalogue(i);
@@ -149,10 +151,10 @@ EasyOutcome RunEasySearch(const EasyRequest& request, const EasyPump& pump) {
         out.candidates.clear();
         return out;
       }
-      if (foundGroups.size() >= kAllGroupsLength) return out;
+      if (foundGroups.size() >= std::size(kGroups)) return out;
       if (*trial < request.TargetInductance) continue;
       if (code.empty()) continue;
-      if (foundGroups.find(code) != std::string::npos) continue;
+      if (std::find(foundGroups.begin(), foundGroups.end(), code) != foundGroups.end()) continue;
       DesignInput c;
       c.Core1 = core;
       c.Core1Count = static_cast<float>(count);
@@ -163,7 +165,7 @@ EasyOutcome RunEasySearch(const EasyRequest& request, const EasyPump& pump) {
       c.Turns = static_cast<std::int16_t>(n);
       c.CurrentDensity = wire.CurrentDensity;
       out.candidates.push_back(std::move(c));
-      foundGroups.append(code);
+      foundGroups.push_back(code);
     }
   }
   return out;

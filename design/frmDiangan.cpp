@@ -298,14 +298,14 @@ void frmDiangan::ConnectRules() {
   irms->lostFocus = noughtWhenZero(txtIrms);
   ipeak->gotFocus = emptyExactNought(txtIpeak);
   ipeak->lostFocus = [this] { txtIpeak_LostFocus(); };
-  ipeak->dblClick = [this] { WriteSuggestion(txtIpeak, kPeakPerRms * NumberOf(txtIrms)); };
+  ipeak->dblClick = [this] { SuggestPeak(); };
   ripple->gotFocus = [this] {
     if (NumberOf(txtdI) == 0) txtdI->setText(QString());
   };
   ripple->lostFocus = [this] {
-    if (NumberOf(txtdI) == 0) WriteSuggestion(txtdI, kRippleOfPeak * NumberOf(txtIpeak));
+    if (NumberOf(txtdI) == 0) SuggestRipple(kRippleOfPeak);
   };
-  ripple->dblClick = [this] { WriteSuggestion(txtdI, kRippleOfPeak * NumberOf(txtIpeak)); };
+  ripple->dblClick = [this] { SuggestRipple(kRippleOfPeak); };
   frequency->gotFocus = emptyExactNought(txtF);
   frequency->lostFocus = noughtWhenZero(txtF);
   copperPcs->gotFocus = emptyExactNought(txtCopperPcs);
@@ -358,6 +358,10 @@ bool frmDiangan::WriteSuggestion(QLineEdit* box, double value) {
   box->setText(QString::fromStdString(*text));
   return true;
 }
+
+bool frmDiangan::SuggestPeak() { return WriteSuggestion(txtIpeak, kPeakPerRms * NumberOf(txtIrms)); }
+
+bool frmDiangan::SuggestRipple(double ratio) { return WriteSuggestion(txtdI, ratio * NumberOf(txtIpeak)); }
 
 void frmDiangan::StopSilently() { labMsg->hide(); }
 
@@ -482,8 +486,7 @@ void frmDiangan::CalcSolution() {
 void frmDiangan::txtIrms_Change() {
   const double irms = NumberOf(txtIrms);
   // A current beyond every range has no suggestion to write: the run ends as a silent stop.
-  if (!WriteSuggestion(txtIpeak, kPeakPerRms * irms) ||
-      !WriteSuggestion(txtdI, (irms * kPeakPerRms) * kRippleOfPeak)) {
+  if (!SuggestPeak() || !WriteSuggestion(txtdI, (irms * kPeakPerRms) * kRippleOfPeak)) {
     StopSilently();
     return;
   }
@@ -492,7 +495,7 @@ void frmDiangan::txtIrms_Change() {
 }
 
 void frmDiangan::txtIpeak_Change() {
-  if (!WriteSuggestion(txtdI, kRippleOfPeak * NumberOf(txtIpeak))) {
+  if (!SuggestRipple(kRippleOfPeak)) {
     StopSilently();
     return;
   }
@@ -518,14 +521,14 @@ void frmDiangan::txtTurns_Change() {
 void frmDiangan::txtIpeak_LostFocus() {
   const QString peak = txtIpeak->text();
   if ((peak == QLatin1String("0") || peak.isEmpty()) && !txtIrms->text().isEmpty()) {
-    if (!WriteSuggestion(txtIpeak, kPeakPerRms * NumberOf(txtIrms))) return;
+    if (!SuggestPeak()) return;
   }
-  if (NumberOf(txtIrms) >= NumberOf(txtIpeak)) WriteSuggestion(txtIpeak, kPeakPerRms * NumberOf(txtIrms));
+  if (NumberOf(txtIrms) >= NumberOf(txtIpeak)) SuggestPeak();
 }
 
 bool frmDiangan::txtdI_KeyPress(char32_t ch) {
-  if (ch == U' ') WriteSuggestion(txtdI, kRippleSpace * NumberOf(txtIpeak));
-  if (ch == common::kEnter) WriteSuggestion(txtdI, kRippleEnter * NumberOf(txtIpeak));
+  if (ch == U' ') SuggestRipple(kRippleSpace);
+  if (ch == common::kEnter) SuggestRipple(kRippleEnter);
   return common::NumericKeyFilter(ch);
 }
 

@@ -58,6 +58,9 @@ class frmDiangan : public QWidget {
   const char* FirstFailingCheck() const;
   // Writes a suggested 64-bit value; false (nothing written) when it has no text.
   bool WriteSuggestion(QLineEdit* box, double value);
+  // The peak current the RMS current suggests, and a ripple current as `ratio` of the peak.
+  bool SuggestPeak();
+  bool SuggestRipple(double ratio);
   void StopSilently();
 
   void txtIrms_Change();

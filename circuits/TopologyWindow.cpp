@@ -19,6 +19,7 @@
 #include "common/NumberText.h"
 #include "platform/ControlEvents.h"
 #include "platform/Desktop.h"
+#include "platform/Named.h"
 
 namespace circuits {
 
@@ -77,9 +78,7 @@ QString LabelName(const char* labelName, const char* box) {
 }
 
 QGroupBox* MakeFrame(const char* name, const char* caption, QWidget* parent) {
-  auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-  frame->setObjectName(QString::fromUtf8(name));
-  return frame;
+  return platform::Named(new QGroupBox(QString::fromUtf8(caption), parent), name);
 }
 
 // One row of a frame: the label at the left, its box at the right.
@@ -88,8 +87,7 @@ QLineEdit* AddRow(QGridLayout* grid, const char* boxName, const char* labelName,
   const int row = grid->rowCount();
   auto* label = new QLabel(QString::fromUtf8(caption), frame);
   label->setObjectName(LabelName(labelName, boxName));
-  auto* box = new QLineEdit(frame);
-  box->setObjectName(QString::fromUtf8(boxName));
+  auto* box = platform::Named(new QLineEdit(frame), boxName);
   // Room for the widest text the box is meant to show, plus the box's own frame and margins.
   box->setMinimumWidth(box->fontMetrics().horizontalAdvance(widestText) + 14);
   label->setBuddy(box);
@@ -161,14 +159,12 @@ void TopologyWindow::BuildControls() {
     results_.push_back(Frame3->findChild<QLineEdit*>(QString::fromUtf8(step.box)));
   }
 
-  cmdCal = new QPushButton(QStringLiteral("Calculate"), this);
-  cmdCal->setObjectName(QStringLiteral("cmdCal"));
+  cmdCal = platform::Named(new QPushButton(QStringLiteral("Calculate"), this), "cmdCal");
   cmdCal->setAutoDefault(false);
   cmdCal->setDefault(false);
 
-  picLogo = new platform::StoredPicture(QString::fromUtf8(description_.picture), Frame1);
+  picLogo = platform::Named(new platform::StoredPicture(QString::fromUtf8(description_.picture), Frame1), "picLogo");
   picLogo->setFixedSize(description_.pictureWidth, description_.pictureHeight);
-  picLogo->setObjectName(QStringLiteral("picLogo"));
   // A stop of the focus order, as the window's order lists it; a click does not take the focus.
   picLogo->setFocusPolicy(Qt::TabFocus);
   auto* pictureLayout = new QVBoxLayout(Frame1);

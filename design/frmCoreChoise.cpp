@@ -25,6 +25,7 @@
 #include "common/NumberText.h"
 #include "platform/ControlEvents.h"
 #include "platform/Desktop.h"
+#include "platform/Named.h"
 #include "platform/StoredPicture.h"
 
 namespace {
@@ -34,11 +35,7 @@ constexpr int kWidth = 13110 / 15;
 constexpr int kHeight = 10335 / 15;
 constexpr int kLabelWidth = 170;
 
-template <typename T>
-T* Named(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
+using platform::Named;
 
 QLabel* MakeLabel(const char* name, const char* text, QWidget* parent) {
   return Named(new QLabel(QString::fromUtf8(text), parent), name);

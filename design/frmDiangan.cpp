@@ -26,6 +26,7 @@
 #include "design/AdvancedText.h"
 #include "platform/ControlEvents.h"
 #include "platform/Desktop.h"
+#include "platform/Named.h"
 
 namespace {
 
@@ -45,9 +46,7 @@ constexpr int kClientHeight = 513;
 
 template <class W, class... Args>
 W* Named(const char* name, Args&&... args) {
-  auto* w = new W(std::forward<Args>(args)...);
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
+  return platform::Named(new W(std::forward<Args>(args)...), name);
 }
 
 QLabel* Caption(const char* name, const char* text) { return Named<QLabel>(name, QString::fromUtf8(text)); }

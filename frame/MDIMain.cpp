@@ -14,6 +14,7 @@
 #include "design/frmDiangan.h"
 #include "frame/frmAbout.h"
 #include "platform/Desktop.h"
+#include "platform/Named.h"
 
 namespace {
 
@@ -47,16 +48,12 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 QAction* MDIMain::AddEntry(QMenu* menu, const char* name, const char* caption) {
-  QAction* action = menu->addAction(QString::fromUtf8(caption));
-  action->setObjectName(QString::fromLatin1(name));
-  return action;
+  return platform::Named(menu->addAction(QString::fromUtf8(caption)), name);
 }
 
 void MDIMain::BuildMenus() {
   const auto addMenu = [this](const char* name, const char* caption) {
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
-    menu->setObjectName(QString::fromLatin1(name));
-    return menu;
+    return platform::Named(menuBar()->addMenu(QString::fromUtf8(caption)), name);
   };
 
   meuFile = addMenu("meuFile", "File(&F)");

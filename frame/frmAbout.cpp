@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Desktop.h"
+#include "platform/Named.h"
 #include "platform/StoredPicture.h"
 
 namespace {
@@ -18,7 +19,6 @@ constexpr int kClientWidth = 395;
 constexpr int kClientHeight = 303;
 constexpr int kClientLeft = 156;
 constexpr int kClientTop = 129;
-
 
 const char kCrLf[] = "\r\n";
 
@@ -30,9 +30,7 @@ const char kNotice[] = "This software belongs to VEXA and must not be used for c
 const char kSupport[] = "Software support: Chen Li, Tel:+1-555-0187";
 
 QLabel* NamedLabel(const char* name, const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  return label;
+  return platform::Named(new QLabel(text, parent), name);
 }
 
 }  // namespace
@@ -47,8 +45,7 @@ frmAbout::frmAbout(QWidget* parent)
   QPalette black = palette();
   black.setColor(QPalette::WindowText, Qt::black);
 
-  picIcon = new platform::StoredPicture(QStringLiteral(":/logo/maker-logo.svg"), this);
-  picIcon->setObjectName(QStringLiteral("picIcon"));
+  picIcon = platform::Named(new platform::StoredPicture(QStringLiteral(":/logo/maker-logo.svg"), this), "picIcon");
   picIcon->setCursor(platform::HandCursor(devicePixelRatioF()));
   connect(picIcon, &platform::StoredPicture::clicked, this, &frmAbout::picIcon_Click);
 
@@ -65,16 +62,14 @@ frmAbout::frmAbout(QWidget* parent)
       this);
   lblDescription->setWordWrap(true);
   labMsg = NamedLabel("labMsg", QStringLiteral("You can request the samples："), this);
-  Line1 = new QFrame(this);
-  Line1->setObjectName(QStringLiteral("Line1"));
+  Line1 = platform::Named(new QFrame(this), "Line1");
   Line1->setFrameShape(QFrame::HLine);
   Line1->setFrameShadow(QFrame::Sunken);
   lblDisclaimer = NamedLabel("lblDisclaimer", QString::fromUtf8(kNotice), this);
   lblDisclaimer->setWordWrap(true);
   for (QLabel* label : {lblTitle, lblVersion, lblDescription, labMsg, lblDisclaimer}) label->setPalette(black);
 
-  cmdOK = new QPushButton(QStringLiteral("OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK = platform::Named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
   cmdOK->setDefault(true);
   cmdOK->setAutoDefault(true);
   cmdOK->setMinimumWidth(84);

@@ -1,7 +1,6 @@
 #pragma once
 // Every control carries its member's name as its Qt objectName, so that tests and the focus
 // order find it by that name.
-#include <QObject>
 #include <QString>
 
 namespace platform {

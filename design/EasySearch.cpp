@@ -111,8 +111,7 @@ EasyOutcome RunEasySearch(const EasyRequest& request, const EasyPump& pump) {
     return out;
   }
   const WireChoice wire = *out.wire;
-  out.wireWarning = std::fabs(static_cast<double>(static_cast<float>(*request.Density)) -
-                              static_cast<double>(wire.CurrentDensity)) > 1.0;
+  out.wireWarning = std::fabs(static_cast<double>(*request.Density) - static_cast<double>(wire.CurrentDensity)) > 1.0;
 
   // A count beyond the 16-bit range stacks no core: nothing to scan.
   if (!request.CoreCount) return out;

@@ -270,15 +270,14 @@ float CalcPermPercent(std::int16_t Permeability, const std::string& Series, floa
   if (h > 800.0) h = 800.0;
   const RollOffEntry* entry = FindMaterial(RollOffTable, Series, Permeability);
   if (entry == nullptr) return 0.0f;
+  const auto fit = [h](int id) { return Evaluate(Fits[static_cast<std::size_t>(id)], h); };
   double value;
   if (entry->fit == kLorentz) {
     value = ZAR125(h);
   } else if (entry->meanWith != kNone) {
-    value = (Evaluate(Fits[static_cast<std::size_t>(entry->fit)], h) +
-             Evaluate(Fits[static_cast<std::size_t>(entry->meanWith)], h)) /
-            2;
+    value = (fit(entry->fit) + fit(entry->meanWith)) / 2;
   } else {
-    value = Evaluate(Fits[static_cast<std::size_t>(entry->fit)], h);
+    value = fit(entry->fit);
   }
   // Within 3..800 Oe every denominator stays positive and every value is small: always held.
   return static_cast<float>(value);

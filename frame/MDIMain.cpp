@@ -22,6 +22,10 @@ namespace {
 constexpr int kClientWidth = 984;
 constexpr int kClientHeight = 620;
 
+QAction* AddEntry(QMenu* menu, const char* name, const char* caption) {
+  return platform::Named(menu->addAction(QString::fromUtf8(caption)), name);
+}
+
 }  // namespace
 
 MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
@@ -45,10 +49,6 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
   // Load: the catalogue first, then the Advanced window.
   BuildCatalogue();
   ShowChild<frmDiangan>(advanced_, true);
-}
-
-QAction* MDIMain::AddEntry(QMenu* menu, const char* name, const char* caption) {
-  return platform::Named(menu->addAction(QString::fromUtf8(caption)), name);
 }
 
 void MDIMain::BuildMenus() {

@@ -27,7 +27,6 @@ class MDIMain : public QMainWindow {
   template <class Window>
   void ShowChild(QPointer<QMdiSubWindow>& slot, bool minimizeButton);
 
-  QAction* AddEntry(QMenu* menu, const char* name, const char* caption);
   void BuildMenus();
 
   void meuRequestSample_Click();

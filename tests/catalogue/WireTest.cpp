@@ -11,47 +11,20 @@ namespace {
 
 std::string Shown(float value) { return common::ShowSingle(value).value_or("<none>"); }
 
-struct WireCase {
-  float irms;
-  float target;
-  const char* density;
-  const char* diameter;
-  std::int16_t pieces;
-};
-
-TEST(ChooseWire, PicksTheFirstDiameterJustAboveTheTarget) {
-  const WireCase cases[] = {
-      {10, 3.2f, "3.25", "1.4", 2},  // 2.0 to 1.5 mm miss, 1.4 mm x 2 lands 0.048 above
-      {100, 3.2f, "3.21", "1.9", 11},
-      {1, 3.2f, "3.54", "0.3", 4},     // nothing lands: the 0.3 mm trial is kept
-      {0, 3.2f, "0", "0.3", 1},        // every trial needs one wire and gives 0
-      {0.5f, 10.2f, "7.07", "0.3", 1},  // one wire everywhere, below the target even at 0.3 mm
-  };
-  for (const WireCase& c : cases) {
-    SCOPED_TRACE(std::to_string(c.irms) + " A at " + std::to_string(c.target) + " A/mm2");
-    const std::optional<WireChoice> w = ChooseWire(c.irms, c.target);
-    ASSERT_TRUE(w);
-    EXPECT_EQ(w->Irms, c.irms);
-    EXPECT_EQ(Shown(w->CurrentDensity), c.density);
-    EXPECT_EQ(Shown(w->WireDia), c.diameter);
-    EXPECT_EQ(w->WirePieces, c.pieces);
-  }
-}
-
 // Exact picks over currents and targets that end on different diameters and counts, worked out
-// outside this code by the same trials.
-TEST(ChooseWire, PicksOverARangeOfCurrentsAndTargets) {
+// outside this code by the same trials: the first diameter whose density lands just above the target.
+TEST(ChooseWire, PicksTheFirstDiameterJustAboveTheTarget) {
   struct Pick {
     float irms, target;
     float density, diameter;
     std::int16_t pieces;
   };
   const Pick picks[] = {
-      {10.0f, 3.20000005f, 3.25f, 1.39999998f, 2},
+      {10.0f, 3.20000005f, 3.25f, 1.39999998f, 2},  // 2.0 to 1.5 mm miss, 1.4 mm x 2 lands 0.048 above
       {100.0f, 3.20000005f, 3.21000004f, 1.89999998f, 11},
-      {1.0f, 3.20000005f, 3.53999996f, 0.300000012f, 4},
-      {0.0f, 3.20000005f, 0.0f, 0.300000012f, 1},
-      {0.5f, 10.1999998f, 7.07000017f, 0.300000012f, 1},
+      {1.0f, 3.20000005f, 3.53999996f, 0.300000012f, 4},  // nothing lands: the 0.3 mm trial is kept
+      {0.0f, 3.20000005f, 0.0f, 0.300000012f, 1},         // every trial needs one wire and gives 0
+      {0.5f, 10.1999998f, 7.07000017f, 0.300000012f, 1},  // one wire everywhere, below the target even at 0.3 mm
       {3.70000005f, 4.19999981f, 4.21000004f, 0.400000006f, 7},
       {25.0f, 5.19999981f, 5.26000023f, 1.10000002f, 5},
       {55.5f, 3.70000005f, 3.79999995f, 1.29999995f, 11},

@@ -709,7 +709,9 @@ void EasyWindowTest::densityPastedOutOfRangeEndsQuietly() {
   // Picked from the list again, a density serves the search.
   PickDensity(QStringLiteral("1"));
   Search(QStringLiteral("10"), QStringLiteral("100"));
-  QCOMPARE(Items(Get<QListWidget>("lstResut")), ScanLines(10, false, 100, false, 1, 1));
+  const QStringList atOne = ReferenceLines(10, false, 100, false, 1, 1);
+  QVERIFY(!atOne.isEmpty());
+  QCOMPARE(Items(Get<QListWidget>("lstResut")), atOne);
   PickDensity(QStringLiteral("3"));
   Search(QStringLiteral("10"), QStringLiteral("100"));
   QCOMPARE(Get<QListWidget>("lstResut")->item(0)->text(),

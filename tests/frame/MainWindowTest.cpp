@@ -329,7 +329,9 @@ void MainWindowTest::helpContentsWithoutTheFile() {
   QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/ZIZIRIZU.HLP")));
   desktop_.reset();
   action("meuHelpMain")->trigger();
-  QTest::qWait(50);
+  // Anything the menu entry posted (a window being shown, a box) is handled before the checks.
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
   for (QWidget* w : QApplication::topLevelWidgets()) {
     QVERIFY2(w == main_.get() || !w->isVisible(), qPrintable(w->objectName()));

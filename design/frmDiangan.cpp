@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "catalogue/Module1.h"
@@ -246,19 +247,10 @@ void frmDiangan::BuildLayout() {
   frames->addWidget(Frame1);
   frames->addWidget(Frame3);
 
-  setTabOrder(txtIrms, txtIpeak);
-  setTabOrder(txtIpeak, txtdI);
-  setTabOrder(txtdI, txtF);
-  setTabOrder(txtF, cmbWinding);
-  setTabOrder(cmbWinding, txtCopperPcs);
-  setTabOrder(txtCopperPcs, txtTurns);
-  setTabOrder(txtTurns, hcrollTurns);
-  setTabOrder(hcrollTurns, cmbCoreCount);
-  setTabOrder(cmbCoreCount, txtSearch);
-  setTabOrder(txtSearch, lstCoreList);
-  setTabOrder(lstCoreList, txtShow);
-  setTabOrder(txtShow, cmdJiSuan);
-  setTabOrder(cmdJiSuan, txtShowCore);
+  QWidget* const focusOrder[] = {txtIrms,      txtIpeak, txtdI,       txtF,         cmbWinding,
+                                 txtCopperPcs, txtTurns, hcrollTurns, cmbCoreCount, txtSearch,
+                                 lstCoreList,  txtShow,  cmdJiSuan,   txtShowCore};
+  for (std::size_t i = 1; i < std::size(focusOrder); ++i) setTabOrder(focusOrder[i - 1], focusOrder[i]);
 }
 
 void frmDiangan::ConnectRules() {

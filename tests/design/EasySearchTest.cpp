@@ -87,13 +87,29 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"InductanceTinyButPositive", "10", "0.0001", {}, 10.0f, 0.0001f}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
+// The checks above name their messages by constant, so every text is pinned here, byte for byte:
+// full-width and ASCII punctuation are easy to mix up ("\xEF\xBC\x81" is the full-width "!",
+// "\xEF\xBC\x8C" the full-width comma).
 TEST(EasyMessagesTest, ExactCodePoints) {
-  // Full-width and ASCII punctuation are easy to mix up; pin the bytes that differ.
-  EXPECT_EQ(kC, "Sorry\xEF\xBC\x8Cthe current is too small !");
-  EXPECT_EQ(kE, "Sorry,please input the value of inductance \xEF\xBC\x81");
-  EXPECT_EQ(std::string(design::kMsgNoWire), "Can not find the wire dimention\xEF\xBC\x81");
-  EXPECT_EQ(std::string(design::kMsgNoCore),
-            "Sorry,I can not find any core\xEF\xBC\x8Cyou can change the pieces of the core\xEF\xBC\x81");
+  const struct {
+    const char* name;
+    std::string message;
+    const char* bytes;
+  } messages[] = {
+      {"no current", design::kMsgNoCurrent, "Sorry,Please input current\xEF\xBC\x81"},
+      {"current not numeric", design::kMsgCurrentNotNumeric, "Sorry,you input current value must be numeric\xEF\xBC\x81"},
+      {"current too small", design::kMsgCurrentTooSmall, "Sorry\xEF\xBC\x8Cthe current is too small !"},
+      {"current too high", design::kMsgCurrentTooHigh,
+       "Sorry,The current is too high\xEF\xBC\x8CYou can design use the WUB Core\xEF\xBC\x81"},
+      {"no inductance", design::kMsgNoInductance, "Sorry,please input the value of inductance \xEF\xBC\x81"},
+      {"inductance not numeric", design::kMsgInductanceNotNumeric,
+       "Sorry,you input the value of inductance must be numeric\xEF\xBC\x81"},
+      {"inductance wrong", design::kMsgInductanceWrong, "Sorry,please input the right value of inductance\xEF\xBC\x81"},
+      {"no wire", design::kMsgNoWire, "Can not find the wire dimention\xEF\xBC\x81"},
+      {"no core", design::kMsgNoCore,
+       "Sorry,I can not find any core\xEF\xBC\x8Cyou can change the pieces of the core\xEF\xBC\x81"},
+  };
+  for (const auto& m : messages) EXPECT_EQ(m.message, m.bytes) << m.name;
 }
 
 // ---------------------------------------------------------------- group codes

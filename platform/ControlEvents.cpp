@@ -49,12 +49,6 @@ bool ForPopup(const QEvent& event) {
   return static_cast<const QFocusEvent&>(event).reason() == Qt::PopupFocusReason;
 }
 
-}  // namespace
-
-ControlEvents::ControlEvents(QWidget* control) : QObject(control), control_(control) {}
-
-namespace {
-
 // The line edit inside an editable combo box or a spin box, where the mouse and the keys land.
 QLineEdit* InnerLineEdit(QWidget* control) {
   if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->lineEdit();
@@ -63,6 +57,8 @@ QLineEdit* InnerLineEdit(QWidget* control) {
 }
 
 }  // namespace
+
+ControlEvents::ControlEvents(QWidget* control) : QObject(control), control_(control) {}
 
 ControlEvents* ControlEvents::Attach(QWidget* control) {
   auto* events = new ControlEvents(control);

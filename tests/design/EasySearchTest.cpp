@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -184,7 +183,7 @@ TEST_F(EasyScanTest, TenAmpsRmsHundredMicrohenryAtCurrent) {
             }()));
   EXPECT_EQ(first.Core1Count, 1.0f);
   EXPECT_EQ(first.Irms, 10.0f);
-  EXPECT_EQ(first.Ipeak, static_cast<float>(10.0 * std::sqrt(2.0)));
+  EXPECT_EQ(first.Ipeak, 14.1421356f);  // 10 A times the square root of 2, not 1.414
   EXPECT_EQ(first.Frequency, 0.0f);
   EXPECT_EQ(first.dI, 0.0f);
   EXPECT_EQ(first.Core2, CoreRecord{});

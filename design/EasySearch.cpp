@@ -1,8 +1,6 @@
 #include "EasySearch.h"
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "catalogue/Module1.h"
 #include "common/Arithmetic.h"
@@ -34,6 +32,16 @@ constexpr Group kGroups[] = {
     {"ZUK", 75, "ZUK75"},  {"ZUK", 90, "ZUK90"},  {"ZUK", 125, "ZUK125"}, {"ZEMC", 0, "ZEMC60"},
     {"ZUK-L", 0, "ZUKL60"}, {"YAT", 0, "YAT40"},
 };
+
+// The length of all codes one after another: once the found codes are this long, every group has
+// its candidate and the scan ends.
+constexpr std::size_t AllCodesLength() {
+  std::size_t length = 0;
+  for (const Group& g : kGroups) length += g.code.size();
+  return length;
+}
+constexpr std::size_t kAllGroupsLength = AllCodesLength();
+static_assert(kAllGroupsLength == 93);
 
 }  // namespace
 
@@ -119,7 +127,9 @@ EasyOutcome RunEasySearch(const EasyRequest& request, const EasyPump& pump) {
   const float current = request.AtZeroAmps ? 0.0f : I;
   const double wireSquare = static_cast<double>(wire.WireDia) * static_cast<double>(wire.WireDia);
 
-  std::vector<std::string_view> foundGroups;  // the codes of the candidates so far
+  // The codes of the groups found so far, one after another; a group is found when its code
+  // occurs in it, and all 18 codes together are 93 characters long.
+  std::string FoundGroups;
   const int total = CatalogueCount();
   for (int i = 1; i <= total; ++i) {
     const CoreRecord& core = Catalogue(i);
@@ -150,10 +160,10 @@ EasyOutcome RunEasySearch(const EasyRequest& request, const EasyPump& pump) {
         out.candidates.clear();
         return out;
       }
-      if (foundGroups.size() >= std::size(kGroups)) return out;
+      if (FoundGroups.size() >= kAllGroupsLength) return out;
       if (*trial < request.TargetInductance) continue;
       if (code.empty()) continue;
-      if (std::find(foundGroups.begin(), foundGroups.end(), code) != foundGroups.end()) continue;
+      if (FoundGroups.find(code) != std::string::npos) continue;
       DesignInput c;
       c.Core1 = core;
       c.Core1Count = static_cast<float>(count);
@@ -164,7 +174,7 @@ EasyOutcome RunEasySearch(const EasyRequest& request, const EasyPump& pump) {
       c.Turns = static_cast<std::int16_t>(n);
       c.CurrentDensity = wire.CurrentDensity;
       out.candidates.push_back(std::move(c));
-      foundGroups.push_back(code);
+      FoundGroups.append(code);
     }
   }
   return out;

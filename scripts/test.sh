@@ -9,7 +9,7 @@ for variant in release sanitize; do
   sanitize=OFF
   [ "$variant" = sanitize ] && sanitize=ON
   cmake -S . -B "build/$variant" -DCMAKE_BUILD_TYPE=$([ "$variant" = release ] && echo Release || echo Debug) \
-    -DINDUCTOR_SANITIZE=$sanitize -DINDUCTOR_WERROR=ON
+    -DINDUCTOR_SANITIZE=$sanitize -DINDUCTOR_WERROR=ON -DINDUCTOR_BENCH=ON
   cmake --build "build/$variant" -j"$jobs"
   (cd "build/$variant" && ctest --output-on-failure -j"$jobs")
 done

@@ -77,7 +77,6 @@ frmDiangan::~frmDiangan() {
   // Going away takes the focus from the boxes and empties the list; neither is an edit, and no
   // rule may run on a window that is only half there.
   platform::ControlEvents::DetachAll(this);
-  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
 }
 
 void frmDiangan::BuildControls() {

@@ -74,6 +74,7 @@ void ControlEvents::DetachAll(QWidget* window) {
     if (QLineEdit* inner = InnerLineEdit(events->control_)) inner->removeEventFilter(events);
     delete events;
   }
+  for (QObject* child : window->findChildren<QObject*>()) child->disconnect(window);
 }
 
 bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {

@@ -29,8 +29,9 @@ class ControlEvents : public QObject {
   // where the mouse and the keys really arrive). The object lives as long as the control.
   static ControlEvents* Attach(QWidget* control);
 
-  // Stops the events of every control inside `window`. A window calls it from its destructor:
-  // a window that is going away takes the focus from its boxes (a LostFocus) when only its
+  // Stops every handler of `window`: the events of each control inside it and the controls'
+  // signals to it. A window calls it from its destructor: a window that is going away takes the
+  // focus from its boxes (a LostFocus) and empties its lists (a selection change) when only its
   // QWidget part is left, and no handler may run on it then.
   static void DetachAll(QWidget* window);
 

@@ -4,7 +4,7 @@
 //    now and then (at the first trial, then once >= 8 ms have passed, looking at the clock every
 //    64 trials); ThrottledScan is the same pump on the bare function;
 //  - PerTrialEvents: the scan processing pending messages before every single trial winding.
-// The window's way should cost at most 1.5 times the bare scan while its longest gap between two
+// The window's way should cost at most 1.15 times the bare scan while its longest gap between two
 // message processings (max_gap_ms) stays under 16 ms.
 //
 // Which inputs are costliest: a core's trials are min(window room, 300, turns until H > 500 Oe).
@@ -185,7 +185,7 @@ void Summary(int rounds) {
               fastest(windowed), middle(windowed), ratio, maxGap);
   std::printf("  messages after every trial       %8.2f / %8.2f  (%.1f x bare)\n", fastest(perTrial), middle(perTrial),
               fastest(perTrial) / fastest(bare));
-  std::printf("  within 1.5 x bare: %s; messages at least every 16 ms: %s\n\n", ratio <= 1.5 ? "yes" : "NO",
+  std::printf("  within 1.15 x bare: %s; messages at least every 16 ms: %s\n\n", ratio <= 1.15 ? "yes" : "NO",
               maxGap <= 16.0 ? "yes" : "NO");
 }
 

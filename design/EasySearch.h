@@ -4,7 +4,7 @@
 // reaching the inductance with the smallest turns count that does.
 //
 // Data flow: frmCoreChoise reads its boxes, calls CheckEasyInputs and shows its messages, then
-// disables itself and calls RunEasySearch with a pump that processes pending window messages;
+// blocks its own input and calls RunEasySearch with a pump that processes pending window messages;
 // the outcome's candidates become its list lines (EasyText.h) and its two closing messages.
 #include <chrono>
 #include <cstdint>

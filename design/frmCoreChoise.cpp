@@ -1,6 +1,5 @@
 #include "frmCoreChoise.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -25,6 +24,7 @@
 #include "common/NumberText.h"
 #include "platform/ControlEvents.h"
 #include "platform/Desktop.h"
+#include "platform/InputBlock.h"
 #include "platform/Named.h"
 #include "platform/StoredPicture.h"
 
@@ -275,10 +275,8 @@ void frmCoreChoise::cmdJiSuan_Click() {
   request.AtZeroAmps = optStatic->isChecked();
   request.Density = ReadCount(cmbCurrentDensity->currentText());
 
-  const QPointer<QWidget> focused = focusWidget();
   searching_ = true;
   stopRequested_ = false;
-  setEnabled(false);
   // The search stops when the window is closed or deleted, or when the program's main window
   // goes away (File > Exit): nobody would see its result.
   const bool onScreen = window()->isVisible();
@@ -286,14 +284,14 @@ void frmCoreChoise::cmdJiSuan_Click() {
     QCoreApplication::processEvents();
     return self && !self->stopRequested_ && (!onScreen || self->window()->isVisible());
   });
-  const design::EasyOutcome outcome = design::RunEasySearch(request, pump);
+  design::EasyOutcome outcome;
+  {
+    // No control takes input meanwhile, yet none changes its look; the focus stays where it is.
+    const platform::InputBlock noInput(this);
+    outcome = design::RunEasySearch(request, pump);
+  }
   if (!self) return;
   searching_ = false;
-  setEnabled(true);
-  // The focus comes back to the control that had it, unless the user has gone on elsewhere
-  // meanwhile (another window of the program, which must not lose it to this one).
-  const QWidget* focusNow = QApplication::focusWidget();
-  if (focused && isActiveWindow() && (!focusNow || isAncestorOf(focusNow))) focused->setFocus();
   if (outcome.end != design::EasyOutcome::End::Done) return;
 
   {

@@ -1,9 +1,9 @@
 #pragma once
 // The Easy Inductor Design window. The user types a current and an inductance, picks the stack
 // size and the current density, and presses Easy Design: the window checks the inputs
-// (CheckEasyInputs), disables itself, runs the catalogue search (RunEasySearch, EasySearch.h)
-// while processing pending window messages now and then, and lists one candidate per material
-// group (EasyCandidateLine, EasyText.h). Selecting a line evaluates that candidate and shows its
+// (CheckEasyInputs), takes no input while it runs the catalogue search (RunEasySearch,
+// EasySearch.h; its controls keep their look) and processes pending window messages now and then,
+// and lists one candidate per material group (EasyCandidateLine, EasyText.h). Selecting a line evaluates that candidate and shows its
 // detail (EasyDetailText) in txtShow. The window keeps nothing between events but its controls and
 // EasyCandidates.
 //
@@ -36,7 +36,7 @@ class frmCoreChoise : public QWidget {
   explicit frmCoreChoise(QWidget* parent = nullptr);
   ~frmCoreChoise() override;
 
-  // True while a search runs (the window is then disabled).
+  // True while a search runs (the window then takes no input).
   bool IsSearching() const { return searching_; }
 
  protected:

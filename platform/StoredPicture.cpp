@@ -23,7 +23,7 @@ bool StoredPicture::isLoaded() const { return renderer_->isValid(); }
 
 void StoredPicture::paintEvent(QPaintEvent*) {
   // The drawing is made once for the widget's size at the screen's pixel ratio, so it is sharp at
-  // any scaling, and a repaint (a whole window being disabled and enabled again) only copies it.
+  // any scaling, and a repaint (an overlapping window moved away, say) only copies it.
   const qreal ratio = devicePixelRatioF();
   const QSize pixels = size() * ratio;
   if (drawn_.size() != pixels || drawn_.devicePixelRatio() != ratio) {

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -90,6 +91,22 @@ void VerifyNoInfNan(const QWidget* window) {
   }
 }
 
+// Counts the events of the given types that reach the widgets it watches.
+class EventCounter : public QObject {
+ public:
+  EventCounter(QList<QEvent::Type> types, int& count) : types_(std::move(types)), count_(count) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (types_.contains(event->type())) ++count_;
+    return false;
+  }
+
+ private:
+  QList<QEvent::Type> types_;
+  int& count_;
+};
+
 QStringList Items(const QListWidget* list) {
   QStringList out;
   for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
@@ -129,7 +146,7 @@ class EasyWindowTest : public QObject {
   void coreCountBeyondSixteenBits();
   void densityPastedOutOfRangeEndsQuietly();
 
-  void searchDisablesWindowAndKeepsProgramResponsive();
+  void searchBlocksInputAndKeepsProgramResponsive();
   void stopMidSearch_data();
   void stopMidSearch();
 
@@ -730,25 +747,46 @@ void EasyWindowTest::PickDensity(const QString& value) {
   QCOMPARE(density->currentText(), value);
 }
 
-void EasyWindowTest::searchDisablesWindowAndKeepsProgramResponsive() {
+void EasyWindowTest::searchBlocksInputAndKeepsProgramResponsive() {
   // A timer due at once fires during the scan only if the scan processes pending messages.
   bool fired = false;
-  bool enabledDuring = true;
-  bool buttonEnabledDuring = true;
   bool searchingDuring = false;
+  QStringList greyed;  // controls that looked disabled during the search
+  QWidget* focusBefore = nullptr;
+  QWidget* focusAfter = nullptr;
+  // Nothing of the window changes its look for the search: no control is disabled and enabled.
+  int lookChanges = 0;
+  const QList<QWidget*> controls = win_->findChildren<QWidget*>();
+  EventCounter looks({QEvent::EnabledChange, QEvent::PaletteChange}, lookChanges);
+  for (QWidget* w : controls) w->installEventFilter(&looks);
+  QSignalSpy pressed(Get<QPushButton>("cmdJiSuan"), &QPushButton::pressed);
   // Another window of the program, which must keep taking input meanwhile.
   QLineEdit other;
   other.setObjectName(QStringLiteral("other"));
   other.show();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  QApplication::setActiveWindow(win_);  // the user is in the Easy window
+  QVERIFY(QTest::qWaitForWindowActive(win_));
   QTimer::singleShot(0, win_, [&] {
     fired = true;
-    enabledDuring = win_->isEnabled();
-    buttonEnabledDuring = Get<QPushButton>("cmdJiSuan")->isEnabled();
     searchingDuring = win_->IsSearching();
-    // A second press, a line click and typing are refused while the window is disabled.
+    for (QWidget* w : controls) {
+      if (!w->isEnabled()) greyed << w->objectName();
+    }
+    // Real input, through the window as the platform delivers it: a click on a box, a digit,
+    // the access character of Easy Design and Space on the focused button are all refused.
+    QWindow* handle = win_->windowHandle();
+    auto* inductance = Get<QLineEdit>("txtDianganliang");
+    focusBefore = QApplication::focusWidget();
+    QTest::mouseClick(handle, Qt::LeftButton, {}, inductance->mapTo(win_, inductance->rect().center()));
+    QTest::keyClick(handle, Qt::Key_5);
+    QTest::keyClick(handle, Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(handle, Qt::Key_Space);
+    focusAfter = QApplication::focusWidget();
+    // Delivered straight to the controls: a second press, a line click and typing are refused too.
     QTest::mouseClick(Get<QPushButton>("cmdJiSuan"), Qt::LeftButton);
     QTest::mouseClick(Get<QListWidget>("lstResut")->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
-    QTest::keyClicks(Get<QLineEdit>("txtDianganliang"), QStringLiteral("5"));
+    QTest::keyClicks(inductance, QStringLiteral("5"));
     QTest::keyClicks(&other, QStringLiteral("12"));
   });
   Search(QStringLiteral("300"), QStringLiteral("70000"));
@@ -757,8 +795,11 @@ void EasyWindowTest::searchDisablesWindowAndKeepsProgramResponsive() {
   other.hide();
   QVERIFY(fired);
   QVERIFY(searchingDuring);
-  QVERIFY(!enabledDuring);
-  QVERIFY(!buttonEnabledDuring);
+  QCOMPARE(greyed, QStringList());
+  QCOMPARE(lookChanges, 0);
+  QCOMPARE(focusBefore, Get<QPushButton>("cmdJiSuan"));
+  QCOMPARE(focusAfter, focusBefore);
+  QCOMPARE(pressed.count(), 1);  // the press that started the search
   QVERIFY(win_->isEnabled());
   QCOMPARE(MessagesOf(*desk_), (Messages{{kError, U(design::kMsgNoCore)}}));  // one search, one message
 }

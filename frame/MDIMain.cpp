@@ -97,7 +97,12 @@ void MDIMain::BuildMenus() {
 
 template <class Window>
 void MDIMain::ShowChild(QPointer<QMdiSubWindow>& slot, bool minimizeButton) {
-  if (!slot) {
+  // A closed window is deleted only when the program next handles deferred deletes, and its
+  // entry can be chosen before that (two clicks handled in one round of messages, while the
+  // Easy search processes them). The workspace stops listing a window the moment its close is
+  // accepted, and keeps one whose close was refused: a window it no longer lists is closed and
+  // left alone to its deletion.
+  if (!slot || !mdiArea_->subWindowList().contains(slot)) {
     auto* window = new Window();
     auto* sub = new QMdiSubWindow;
     sub->setAttribute(Qt::WA_DeleteOnClose);

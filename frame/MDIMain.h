@@ -4,8 +4,9 @@
 // Start-up builds the core catalogue (once, before any other window exists) and opens the
 // Advanced Inductor Calculate window. Each of the ten child windows exists at most once: choosing
 // its menu entry again brings the open one to the front with its values; a window the user closed
-// is gone with its values, and the next choice opens a fresh one. The About box is a separate
-// modal dialog, created afresh at each opening. The frame reads no child window's values.
+// is gone with its values, and the next choice opens a fresh one, even when that choice comes
+// before the closed window has been deleted. The About box is a separate modal dialog, created
+// afresh at each opening. The frame reads no child window's values.
 #include <QMainWindow>
 #include <QPointer>
 
@@ -22,7 +23,8 @@ class MDIMain : public QMainWindow {
   QMdiArea* mdiArea() const { return mdiArea_; }
 
  private:
-  // Shows the single instance held in `slot`, creating a fresh `Window` when there is none.
+  // Shows the single instance held in `slot`, creating a fresh `Window` when there is none or
+  // the one held was closed.
   // `minimizeButton`: whether the window's title bar offers minimising (none offers maximising).
   template <class Window>
   void ShowChild(QPointer<QMdiSubWindow>& slot, bool minimizeButton);

@@ -1,5 +1,6 @@
 // The main window's "Circuit Inductance Calculate" menu: each entry opens its own circuit window
-// under that window's caption; closed and chosen again, the window starts from its initial texts.
+// under that window's caption; closed and chosen again, the window starts from its initial texts,
+// also when the close and the choice come in one message processing.
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "../QueuedClicks.h"
 #include "frame/MDIMain.h"
 #include "platform/Desktop.h"
 
@@ -119,6 +121,21 @@ void CircuitMenuTest::entryOpensItsWindow() {
   QVERIFY(again);
   QCOMPARE(again->windowTitle(), caption);
   QCOMPARE(TextsOf(again->widget()), initial);
+
+  // Edited, then closed and chosen in one message processing: the closed window counts as closed
+  // before its deletion has run, and the entry opens a fresh one.
+  QPointer<QMdiSubWindow> closing = again;
+  box = closing->widget()->findChild<QLineEdit*>(firstBox);
+  QVERIFY(box);
+  QTest::keyClicks(box, "12");
+  QVERIFY(TextsOf(closing->widget()) != initial);
+  CloseThenChooseAtOnce(closing, action);
+  QVERIFY(!closing);
+  QMdiSubWindow* fresh = OnlySubWindowOf(*main_, window);
+  QVERIFY(fresh);
+  QVERIFY(fresh->isVisible());
+  QCOMPARE(main_->mdiArea()->activeSubWindow(), fresh);
+  QCOMPARE(TextsOf(fresh->widget()), initial);
 }
 
 QTEST_MAIN(CircuitMenuTest)

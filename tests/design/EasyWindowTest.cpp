@@ -32,6 +32,7 @@
 #include "design/frmCoreChoise.h"
 #include "frame/MDIMain.h"
 #include "platform/Desktop.h"
+#include "../QueuedClicks.h"
 #include "EasyReference.h"
 
 using platform::RecordingDesktop;
@@ -152,6 +153,7 @@ class EasyWindowTest : public QObject {
 
   void links();
   void reopensFreshFromTheMenu();
+  void closedAndChosenDuringSearchOpensFresh();
   void searchLeavesTheFocusWhereTheUserPutIt();
 
  private:
@@ -910,6 +912,46 @@ void EasyWindowTest::reopensFreshFromTheMenu() {
   QCOMPARE(Get<QComboBox>("cmbCurrentDensity")->currentText(), QStringLiteral("3"));
   QCOMPARE(Get<QListWidget>("lstResut")->count(), 0);
   QCOMPARE(Get<QPlainTextEdit>("txtShow")->toPlainText(), QString());
+  main.close();
+  delete win_.data();
+}
+
+void EasyWindowTest::closedAndChosenDuringSearchOpensFresh() {
+  // While a search runs the user closes the Easy window and chooses "Easy Inductor Design(&C)"
+  // again: the search's message processing delivers both. The closed window counts as closed
+  // though it is not deleted yet: the entry opens a fresh one.
+  delete win_.data();
+  MDIMain main;
+  main.show();
+  QApplication::setActiveWindow(&main);
+  QVERIFY(QTest::qWaitForWindowActive(&main));
+  QAction* entry = main.findChild<QAction*>(QStringLiteral("meuChoise"));
+  entry->trigger();
+  QPointer<frmCoreChoise> first = main.findChild<frmCoreChoise*>();
+  QVERIFY(first);
+  win_ = first;
+  QPointer<QMdiSubWindow> firstSub = main.mdiArea()->activeSubWindow();
+  QCOMPARE(firstSub->widget(), first.data());
+
+  bool searching = false;
+  QMetaObject::invokeMethod(first, [&] { searching = first->IsSearching(); }, Qt::QueuedConnection);
+  QueueCloseThenChoose(firstSub, entry);
+  Search(QStringLiteral("10"), QStringLiteral("100"));
+  QVERIFY(searching);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!first);
+  QVERIFY(!firstSub);
+  QCOMPARE(MessagesOf(*desk_), Messages{});
+
+  const QList<frmCoreChoise*> open = main.findChildren<frmCoreChoise*>();
+  QCOMPARE(open.size(), 1);
+  win_ = open.front();
+  QMdiSubWindow* sub = main.mdiArea()->activeSubWindow();
+  QVERIFY(sub);
+  QCOMPARE(sub->widget(), win_.data());
+  QVERIFY(sub->isVisible());
+  QCOMPARE(Get<QLineEdit>("txtDianliu")->text(), QString());
+  QCOMPARE(Get<QListWidget>("lstResut")->count(), 0);
   main.close();
   delete win_.data();
 }

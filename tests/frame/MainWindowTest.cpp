@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "../QueuedClicks.h"
 #include "FrameTests.h"
 #include "catalogue/Module1.h"
 #include "design/frmDiangan.h"
@@ -272,14 +273,27 @@ void MainWindowTest::choosingAgainBringsTheOpenWindowForward() {
 void MainWindowTest::closedWindowReopensFresh_data() {
   QTest::addColumn<QByteArray>("entry");
   QTest::addColumn<QByteArray>("window");
-  QTest::newRow("advanced") << QByteArray("menToroidalL") << QByteArray("frmDiangan");
-  QTest::newRow("easy") << QByteArray("meuChoise") << QByteArray("frmCoreChoise");
-  QTest::newRow("buck") << QByteArray("menuBuck") << QByteArray("frmTOPBUCK");
+  // At once: the close and the choice wait together and come in one message processing, while
+  // the closed window is not deleted yet.
+  QTest::addColumn<bool>("atOnce");
+  const struct {
+    const char* name;
+    const char* entry;
+    const char* window;
+  } windows[] = {{"advanced", "menToroidalL", "frmDiangan"},
+                 {"easy", "meuChoise", "frmCoreChoise"},
+                 {"buck", "menuBuck", "frmTOPBUCK"}};
+  for (const auto& w : windows) {
+    for (const bool atOnce : {false, true}) {
+      QTest::addRow("%s%s", w.name, atOnce ? ", at once" : "") << QByteArray(w.entry) << QByteArray(w.window) << atOnce;
+    }
+  }
 }
 
 void MainWindowTest::closedWindowReopensFresh() {
   QFETCH(QByteArray, entry);
   QFETCH(QByteArray, window);
+  QFETCH(bool, atOnce);
   action(entry.constData())->trigger();
   QPointer<QMdiSubWindow> first = SubWindowOf(*main_, window.constData());
   QVERIFY(first);
@@ -292,14 +306,20 @@ void MainWindowTest::closedWindowReopensFresh() {
   QTest::keyClicks(box, QStringLiteral("9"));
   QVERIFY(box->text() != initial);
 
-  first->close();
-  QTRY_VERIFY(!firstChild);
-  QTRY_VERIFY(!first);
-  QCOMPARE(CountOf(*main_, window.constData()), 0);
-
-  action(entry.constData())->trigger();
+  if (atOnce) {
+    CloseThenChooseAtOnce(first, action(entry.constData()));
+    QVERIFY(!firstChild);
+    QVERIFY(!first);
+  } else {
+    first->close();
+    QTRY_VERIFY(!firstChild);
+    QTRY_VERIFY(!first);
+    QCOMPARE(CountOf(*main_, window.constData()), 0);
+    action(entry.constData())->trigger();
+  }
   QMdiSubWindow* second = SubWindowOf(*main_, window.constData());
   QVERIFY(second);
+  QVERIFY(second->isVisible());
   QCOMPARE(main_->mdiArea()->activeSubWindow(), second);
   QCOMPARE(second->widget()->findChild<QLineEdit*>()->text(), initial);
   QCOMPARE(CatalogueCount(), std::int16_t{754});

@@ -1,5 +1,6 @@
 #include "EasySearch.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "catalogue/Module1.h"
@@ -12,6 +13,15 @@ namespace {
 constexpr double kMaxForce = 500.0;       // Oe
 constexpr double kMaxStackHeight = 18.0;  // mm, for stacks of more than four cores
 constexpr int kTurnsCap = 300;
+constexpr float kMaxCurrent = 300.0f;     // A, the highest current the checks pass
+constexpr std::int16_t kMaxDensity = 32767;  // the highest selected density a box can read
+
+// The bundles of `pieces` wires (of the squared diameter `wireSquare`, mm^2) whose copper fills
+// the core's share of its window, rounded down: the most turns the core can take of that wire.
+double TurnsRoom(const CoreRecord& core, double wireSquare, std::int16_t pieces) {
+  const double fill = core.OD <= 30.0f ? 41.0 : 44.5;
+  return std::floor(static_cast<double>(core.WindowArea) * 4.0 * fill / wireSquare / kPi / pieces);
+}
 
 std::string_view TrimBlanks(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -72,7 +82,7 @@ EasyCheck CheckEasyInputs(std::string_view currentText, std::string_view inducta
     out.errors.emplace_back(kMsgCurrentTooSmall);
     current = 0.1f;
   }
-  if (beyondHigh || current > 300.0f) {
+  if (beyondHigh || current > kMaxCurrent) {
     out.errors.emplace_back(kMsgCurrentTooHigh);
     return out;
   }
@@ -136,9 +146,7 @@ EasyOutcome RunEasySearch(const EasyRequest& request, const EasyPump& pump) {
     if (core.Permeability >= 147) continue;
     // More than four cores are stacked only from cores up to kMaxStackHeight high.
     if (core.HT > kMaxStackHeight && count > 4) continue;
-    const double fill = core.OD <= 30.0f ? 41.0 : 44.5;
-    const double turnsRoom =
-        std::floor(static_cast<double>(core.WindowArea) * 4.0 * fill / wireSquare / kPi / wire.WirePieces);
+    const double turnsRoom = TurnsRoom(core, wireSquare, wire.WirePieces);
     if (!(turnsRoom >= 1.0)) continue;  // also a room that is not a number
     const int maxTurns = turnsRoom > kTurnsCap ? kTurnsCap : static_cast<int>(turnsRoom);
     const std::string_view code = EasyGroupCode(core);
@@ -178,6 +186,28 @@ EasyOutcome RunEasySearch(const EasyRequest& request, const EasyPump& pump) {
     }
   }
   return out;
+}
+
+DesignInput WidestCandidate(const std::string& partNo) {
+  DesignInput c;
+  c.Core1.PartNo = partNo;
+  // The densest wire of all: the highest current on one wire of the thinnest diameter, which the
+  // wire choice gives for a target no wire reaches. A thicker wire or more of them carry less.
+  const std::optional<WireChoice> densest = ChooseWire(kMaxCurrent, kMaxDensity + 0.2f);
+  if (!densest) return c;
+  c.CurrentDensity = densest->CurrentDensity;
+  c.WireDia = densest->WireDia;
+  // The most wires in parallel that still leave some core room for one turn of the thinnest wire;
+  // a search passes over every core with less room.
+  const double wireSquare = static_cast<double>(densest->WireDia) * static_cast<double>(densest->WireDia);
+  double pieces = 1;
+  for (int i = 1; i <= CatalogueCount(); ++i) {
+    const CoreRecord& core = Catalogue(i);
+    if (core.Permeability < 147) pieces = std::max(pieces, TurnsRoom(core, wireSquare, 1));
+  }
+  c.WirePieces = static_cast<std::int16_t>(std::min(pieces, 32767.0));
+  c.Turns = kTurnsCap;
+  return c;
 }
 
 }  // namespace design

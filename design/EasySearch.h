@@ -110,4 +110,9 @@ class ThrottledPump {
   bool handedOn_ = false;
 };
 
+// A candidate with `partNo` and the widest values a candidate line can show, whatever the inputs:
+// the densest wire the search can choose, the most wires in parallel with which some core still
+// takes a turn, and the turns cap. The window sizes its list's type so that this line fits.
+DesignInput WidestCandidate(const std::string& partNo);
+
 }  // namespace design

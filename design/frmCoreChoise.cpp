@@ -14,11 +14,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "EasySearch.h"
 #include "EasyText.h"
+#include "catalogue/Module1.h"
 #include "common/Arithmetic.h"
 #include "common/KeyRules.h"
 #include "common/NumberText.h"
@@ -53,6 +56,7 @@ frmCoreChoise::frmCoreChoise(QWidget* parent) : QWidget(parent) {
   setWindowIcon(QIcon(QStringLiteral(":/icons/easy.svg")));
   setFixedSize(kWidth, kHeight);
   BuildControls();
+  FitResultType();
 
   platform::ControlEvents* current = platform::ControlEvents::Attach(txtDianliu);
   current->keyPress = common::NumericKeyFilter;
@@ -239,6 +243,47 @@ void frmCoreChoise::BuildControls() {
     }
   }
   outer->addLayout(notes);
+}
+
+void frmCoreChoise::FitResultType() {
+  // Every line a search can list stands whole in the list's half of the frame, with no sideways
+  // scrolling: the type shrinks until the widest line fits beside a vertical scroll bar. The
+  // widest line has the widest part number of the catalogue and the widest values of the search.
+  // The window has its fixed size already: lay it out now, frame by frame (a frame lays out its
+  // own controls only once it is resized, which waits for the window to be shown), to learn the
+  // list's width.
+  ensurePolished();
+  layout()->activate();
+  for (QWidget* frame : findChildren<QWidget*>()) {
+    if (frame->layout()) frame->layout()->setGeometry(frame->contentsRect());
+  }
+  const int room = lstResut->width() - 2 * lstResut->frameWidth() - lstResut->verticalScrollBar()->sizeHint().width() -
+                   2 * (lstResut->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstResut) + 1);
+  // A condensed face of the type, where the font has one, keeps the type larger.
+  QFont font = lstResut->font();
+  font.setStretch(QFont::Condensed);
+  std::string widestPartNo;
+  int widestAdvance = -1;
+  for (int i = 1; i <= CatalogueCount(); ++i) {
+    const int advance = QFontMetrics(font).horizontalAdvance(QString::fromStdString(Catalogue(i).PartNo));
+    if (advance > widestAdvance) {
+      widestAdvance = advance;
+      widestPartNo = Catalogue(i).PartNo;
+    }
+  }
+  const QString widest = QString::fromStdString(design::EasyCandidateLine(design::WidestCandidate(widestPartNo)));
+  const bool inPoints = font.pointSizeF() > 0;
+  qreal size = inPoints ? font.pointSizeF() : font.pixelSize();
+  const qreal step = inPoints ? 0.25 : 1;
+  while (QFontMetrics(font).horizontalAdvance(widest) > room && size > 4 * step) {
+    size -= step;
+    if (inPoints) {
+      font.setPointSizeF(size);
+    } else {
+      font.setPixelSize(static_cast<int>(size));
+    }
+  }
+  lstResut->setFont(font);
 }
 
 void frmCoreChoise::closeEvent(QCloseEvent* event) {

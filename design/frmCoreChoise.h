@@ -44,6 +44,7 @@ class frmCoreChoise : public QWidget {
 
  private:
   void BuildControls();
+  void FitResultType();
   void cmdJiSuan_Click();
   void lstResut_Click();
   void cmdRequestSample_Click();

@@ -26,7 +26,18 @@ const char kCredit[] = "  VEXA Magnetics";
 const char kTelephone[] = "Tel:+1-555-0134";
 const char kEmail[] = "Email:samples@example.com";
 const char kNotice[] = "This software belongs to VEXA and must not be used for commercial purposes.";
-const char kSupport[] = "Software support: Chen Li, Tel:+1-555-0187";
+const char kSupport[] = "VEXA Software Support, Tel:+1-555-0187";
+
+// `text` with a word joiner (U+2060, no width) between every two characters: a wrapping label
+// never breaks it (a plain wrap breaks a web address after "https://").
+QString Unbroken(const QString& text) {
+  QString joined;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (i > 0 && !text[i].isLowSurrogate()) joined += QChar(0x2060);
+    joined += text[i];
+  }
+  return joined;
+}
 
 QLabel* NamedLabel(const char* name, const QString& text, QWidget* parent) {
   return platform::Named(new QLabel(text, parent), name);
@@ -55,10 +66,9 @@ frmAbout::frmAbout(QWidget* parent)
   lblTitle->setWordWrap(true);
   lblVersion = NamedLabel("lblVersion", QStringLiteral("V3.0(Beta)") + QString::fromUtf8(kCredit), this);
   lblVersion->setWordWrap(true);
-  lblDescription = NamedLabel(
-      "lblDescription",
-      QStringLiteral("If you have any question, please visit our website ") + QString::fromLatin1(platform::kMakerHost),
-      this);
+  const QString site = Unbroken(QString::fromLatin1(platform::kMakerHost));
+  lblDescription =
+      NamedLabel("lblDescription", QStringLiteral("If you have any question, please visit our website ") + site, this);
   lblDescription->setWordWrap(true);
   labMsg = NamedLabel("labMsg", QStringLiteral("You can request the samples："), this);
   Line1 = platform::Named(new QFrame(this), "Line1");

@@ -424,6 +424,43 @@ TEST(ThrottledPumpTest, HandsOnAtFirstTrialThenByTheClock) {
   EXPECT_FALSE(stop());
 }
 
+// The widest values a list line can show bound every line of every search: the window sizes its
+// list's type by them.
+TEST_F(EasyScanTest, NoSearchListsWiderValuesThanTheWidestCandidate) {
+  const DesignInput widest = design::WidestCandidate("ZUK157060-L");
+  // 300 A on one 0.3 mm wire: 300 x 4 / pi / 0.09 = 4244.13 A/mm^2.
+  EXPECT_EQ(widest.CurrentDensity, 4244.13f);
+  EXPECT_EQ(widest.WireDia, 0.3f);
+  // The roomiest window, ZEM400026's 24.413 cm^2 at 44.5 %, holds 15369 wires of 0.3 mm.
+  EXPECT_EQ(widest.WirePieces, 15369);
+  EXPECT_EQ(widest.Turns, 300);
+  EXPECT_EQ(design::EasyCandidateLine(widest),
+            "ZUK157060-L  Current density=4244.13；Winding=0.3；Wire pieces=15369；Turns=300");
+
+  bool densestListed = false;
+  for (const float current : {0.1f, 10.0f, 300.0f}) {
+    for (const bool peak : {false, true}) {
+      for (const float inductance : {0.001f, 100.0f, 70000.0f}) {
+        // Densities past the list's own, as a paste can give them.
+        for (const int density : {0, 1, 10, 32767}) {
+          const EasyOutcome out = RunEasySearch(Request(current, peak, inductance, false, 1, density));
+          for (const DesignInput& c : out.candidates) {
+            const std::string line = design::EasyCandidateLine(c);
+            SCOPED_TRACE(line);
+            EXPECT_LE(c.CurrentDensity, widest.CurrentDensity);
+            EXPECT_LE(c.WirePieces, widest.WirePieces);
+            EXPECT_LE(c.Turns, widest.Turns);
+            EXPECT_LE(line.size(), design::EasyCandidateLine(design::WidestCandidate(c.Core1.PartNo)).size());
+            densestListed = densestListed || c.CurrentDensity == widest.CurrentDensity;
+          }
+        }
+      }
+    }
+  }
+  // The densest wire is no mere bound: a search lists it.
+  EXPECT_TRUE(densestListed);
+}
+
 // ---------------------------------------------------------------- texts
 
 TEST(EasyTextTest, CandidateLineShortForms) {

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -92,6 +93,21 @@ void VerifyNoInfNan(const QWidget* window) {
   }
 }
 
+// The first line of the list that does not stand whole in its visible width, or nothing; the
+// list must not scroll sideways either.
+QString FirstCutLine(QListWidget* list) {
+  list->doItemsLayout();
+  if (list->horizontalScrollBar()->maximum() > 0) return QStringLiteral("(the list scrolls sideways)");
+  const int room = list->viewport()->width();
+  for (int i = 0; i < list->count(); ++i) {
+    const QListWidgetItem* item = list->item(i);
+    if (list->visualItemRect(item).width() > room || list->fontMetrics().horizontalAdvance(item->text()) >= room) {
+      return item->text();
+    }
+  }
+  return {};
+}
+
 // Counts the events of the given types that reach the widgets it watches.
 class EventCounter : public QObject {
  public:
@@ -147,6 +163,8 @@ class EasyWindowTest : public QObject {
   void coreCountBeyondSixteenBits();
   void densityPastedOutOfRangeEndsQuietly();
 
+  void resultLinesFitTheList();
+
   void searchBlocksInputAndKeepsProgramResponsive();
   void stopMidSearch_data();
   void stopMidSearch();
@@ -161,6 +179,7 @@ class EasyWindowTest : public QObject {
               const QString& count = QStringLiteral("1"));
   void SelectLine(int row);
   void PickDensity(const QString& value);
+  void PasteInto(QComboBox* box, const QString& text);
 
   template <typename T>
   T* Get(const char* name) {
@@ -715,10 +734,7 @@ void EasyWindowTest::densityPastedOutOfRangeEndsQuietly() {
   auto* density = Get<QComboBox>("cmbCurrentDensity");
   for (const char* pasted : {"-5", "99999"}) {
     desk_->clear();
-    QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
-    density->setFocus();
-    density->lineEdit()->selectAll();
-    density->lineEdit()->paste();
+    PasteInto(density, QString::fromLatin1(pasted));
     QCOMPARE(density->currentText(), QString::fromLatin1(pasted));
     Search(QStringLiteral("10"), QStringLiteral("100"));
     QCOMPARE(MessagesOf(*desk_), Messages{});
@@ -735,6 +751,36 @@ void EasyWindowTest::densityPastedOutOfRangeEndsQuietly() {
   Search(QStringLiteral("10"), QStringLiteral("100"));
   QCOMPARE(Get<QListWidget>("lstResut")->item(0)->text(),
            U("ZEM130075  Current density=3.25；Winding=1.4；Wire pieces=2；Turns=41"));
+}
+
+// The density box takes no typed character, but a paste goes in.
+void EasyWindowTest::PasteInto(QComboBox* box, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  box->setFocus();
+  box->lineEdit()->selectAll();
+  box->lineEdit()->paste();
+}
+
+void EasyWindowTest::resultLinesFitTheList() {
+  // Every line a search can list stands whole in the list's visible width, with no sideways
+  // scrolling. First the lines of a real search with the densest wire of all (300 A on one
+  // 0.3 mm wire, for a pasted density no wire reaches)...
+  auto* list = Get<QListWidget>("lstResut");
+  PasteInto(Get<QComboBox>("cmbCurrentDensity"), QStringLiteral("32767"));
+  Search(QStringLiteral("300"), QStringLiteral("0.001"));
+  QVERIFY(list->count() > 0);
+  QVERIFY2(list->item(0)->text().contains(U("  Current density=4244.13；Winding=0.3；Wire pieces=1；")),
+           qPrintable(list->item(0)->text()));
+  QCOMPARE(FirstCutLine(list), QString());
+  // ...then, for every part number of the catalogue, a line with the widest values any search can
+  // give: that wire, as many wires in parallel as the roomiest core takes one turn of, 300 turns.
+  list->clear();
+  for (int i = 1; i <= CatalogueCount(); ++i) {
+    DesignInput widest = design::WidestCandidate(Catalogue(i).PartNo);
+    list->addItem(QString::fromStdString(design::EasyCandidateLine(widest)));
+  }
+  QTRY_VERIFY(list->verticalScrollBar()->isVisible());  // 754 lines: the narrowest view
+  QCOMPARE(FirstCutLine(list), QString());
 }
 
 void EasyWindowTest::PickDensity(const QString& value) {

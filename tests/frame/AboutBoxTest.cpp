@@ -4,12 +4,36 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <memory>
 #include <QTimer>
 #include <QtTest>
 
 #include "FrameTests.h"
 #include "frame/frmAbout.h"
 #include "platform/StoredPicture.h"
+
+namespace {
+
+// The label's text laid out as the label lays it out: its font, its width, no margin.
+std::unique_ptr<QTextDocument> Shown(const QLabel* label) {
+  auto doc = std::make_unique<QTextDocument>();
+  doc->setDocumentMargin(0);
+  doc->setDefaultFont(label->font());
+  doc->setDefaultTextOption(QTextOption(label->alignment()));
+  QTextOption wrap = doc->defaultTextOption();
+  wrap.setWrapMode(QTextOption::WordWrap);
+  doc->setDefaultTextOption(wrap);
+  doc->setPlainText(label->text());
+  doc->setTextWidth(label->contentsRect().width());
+  doc->size();  // lays the text out
+  return doc;
+}
+
+}  // namespace
 
 void AboutBoxTest::init() { desktop_ = std::make_unique<platform::RecordingDesktop>(); }
 
@@ -41,14 +65,18 @@ void AboutBoxTest::texts() {
   const auto text = [&](const char* name) { return about.findChild<QLabel*>(QString::fromLatin1(name))->text(); };
   QCOMPARE(text("lblTitle"), QStringLiteral("About Dudozuzu Ruvivu Daze"));
   QVERIFY(text("lblVersion").startsWith(QStringLiteral("V3.0(Beta)")));
-  QCOMPARE(text("lblDescription"), QStringLiteral("If you have any question, please visit our website ") +
-                                       QString::fromLatin1(platform::kMakerHost));
+  // The address is joined by zero-width word joiners, which keep a wrap from breaking it.
+  const QString host = QString::fromLatin1(platform::kMakerHost);
+  const QString sentence = QStringLiteral("If you have any question, please visit our website ");
+  QCOMPARE(text("lblDescription").remove(QChar(0x2060)), sentence + host);
   const QStringList msg = text("labMsg").split(QStringLiteral("\r\n"));
   QCOMPARE(msg.size(), 3);
   QCOMPARE(msg[0], QStringLiteral("You can request the samples："));
   QVERIFY(msg[1].startsWith(QStringLiteral("Tel:")));
   QVERIFY(msg[2].startsWith(QStringLiteral("Email:")));
-  QCOMPARE(text("lblDisclaimer").split(QStringLiteral("\r\n")).size(), 2);
+  const QStringList disclaimer = text("lblDisclaimer").split(QStringLiteral("\r\n"));
+  QCOMPARE(disclaimer.size(), 2);
+  QCOMPARE(disclaimer[1], QStringLiteral("VEXA Software Support, Tel:+1-555-0187"));  // a role, no person
   for (const char* name : {"lblTitle", "lblVersion", "lblDescription", "labMsg", "lblDisclaimer"}) {
     auto* label = about.findChild<QLabel*>(QString::fromLatin1(name));
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
@@ -67,6 +95,17 @@ void AboutBoxTest::texts() {
   }
   auto* ok = about.findChild<QPushButton*>(QStringLiteral("cmdOK"));
   QVERIFY(ok->width() >= ok->sizeHint().width());
+  // The description wraps, but the address stands whole on one of its lines.
+  const std::unique_ptr<QTextDocument> description = Shown(about.findChild<QLabel*>(QStringLiteral("lblDescription")));
+  const QString shown = description->toPlainText();
+  const int at = static_cast<int>(sentence.size());  // the address follows the sentence, to the end
+  const int end = static_cast<int>(shown.size());
+  QTextLayout* lines = description->begin().layout();
+  QVERIFY(lines->lineCount() > 1);
+  const QTextLine line = lines->lineForTextPosition(at);
+  QVERIFY(line.isValid());
+  QVERIFY2(end <= line.textStart() + line.textLength(),
+           qPrintable(description->toPlainText().mid(line.textStart(), line.textLength())));
   // The title and the version line each stand on one line beside the logo.
   for (const char* name : {"lblTitle", "lblVersion"}) {
     auto* label = about.findChild<QLabel*>(QString::fromLatin1(name));

@@ -2,10 +2,13 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 
 namespace platform {
@@ -87,6 +90,16 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
       if (ch && !keyPress(*ch)) return true;
       break;
     }
+    case QEvent::InputMethod: {
+      // Decided where the event first lands: the focus object, which for an editable combo box
+      // is the combo box itself. The single characters delivered from here pass untouched, and
+      // the event goes on without its commit, so the line edit that a combo box hands them on
+      // to never asks the rule a second time.
+      auto* input = static_cast<QInputMethodEvent*>(event);
+      if (!keyPress || delivering_ || input->commitString().isEmpty()) break;
+      if (!TypeCommittedText(watched, *input)) return true;
+      break;
+    }
     case QEvent::FocusIn:
       if (watched == control_ && gotFocus && !ForPopup(*event)) gotFocus();
       break;
@@ -100,6 +113,33 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QObject::eventFilter(watched, event);
+}
+
+bool ControlEvents::TypeCommittedText(QObject* watched, QInputMethodEvent& event) {
+  // A cascade of the rule or of a change may delete the control, and this object with it; the
+  // rule is a copy for that reason.
+  const QPointer<ControlEvents> self(this);
+  const QPointer<QObject> target(watched);
+  const std::function<bool(char32_t)> rule = keyPress;
+  int replacementStart = event.replacementStart();
+  int replacementLength = event.replacementLength();
+  for (const char32_t ch : event.commitString().toUcs4()) {
+    // Enter or Backspace inside a commit string is no key: neither asked nor inserted.
+    if (QChar::category(ch) == QChar::Other_Control) continue;
+    const bool kept = rule(ch);
+    if (!self || !target) return false;
+    if (!kept) continue;
+    QInputMethodEvent single;
+    single.setCommitString(QString::fromUcs4(&ch, 1), replacementStart, replacementLength);
+    replacementStart = replacementLength = 0;
+    delivering_ = true;
+    QCoreApplication::sendEvent(watched, &single);
+    if (!self || !target) return false;
+    delivering_ = false;
+  }
+  // The replacement went with the first kept character, or is dropped with the whole commit.
+  event.setCommitString(QString(), 0, 0);
+  return true;
 }
 
 }  // namespace platform

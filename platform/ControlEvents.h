@@ -8,12 +8,20 @@
 // control code or the plain letter into the event. Keys that type nothing (Delete, arrows, Home,
 // End, function keys, Shift+Insert) are not typed characters and pass untouched.
 //
+// Text an input method commits (CJK input, dead keys, compose) is typed too: each character of
+// the commit string, one after another, as if its key had been pressed; the kept ones reach the
+// box one by one, so that it changes per character as under the keys. A control character
+// inside a commit string is no key: it is neither typed nor inserted. The text still being
+// composed (the preedit) always reaches the box. A control without a key rule takes every
+// commit as it is, and pasting is never a typed character.
+//
 // Entering and leaving are the focus moving to another control; a context menu opening over a
 // control and closing again (its Paste, say) is neither.
 #include <QObject>
 #include <functional>
 #include <optional>
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QWidget;
 
@@ -35,7 +43,8 @@ class ControlEvents : public QObject {
   // QWidget part is left, and no handler may run on it then.
   static void DetachAll(QWidget* window);
 
-  // Returns false to cancel the character (the key then does nothing at all).
+  // Returns false to cancel the character (the key, or the committed character, then does
+  // nothing at all).
   std::function<bool(char32_t)> keyPress;
   std::function<void()> gotFocus;
   std::function<void()> lostFocus;
@@ -46,7 +55,13 @@ class ControlEvents : public QObject {
 
  private:
   explicit ControlEvents(QWidget* control);
+  // Types the characters `event` commits into `watched` one by one through the key rule, and
+  // leaves `event` with its preedit only. False when the control or this object was deleted
+  // meanwhile: the event then goes no further.
+  bool TypeCommittedText(QObject* watched, QInputMethodEvent& event);
+
   QWidget* control_;
+  bool delivering_ = false;  // a single kept character is on its way to the control
 };
 
 }  // namespace platform

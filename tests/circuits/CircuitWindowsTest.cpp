@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "../InputMethod.h"
 #include "circuits/CircuitWindows.h"
 #include "platform/Desktop.h"
 
@@ -369,6 +370,8 @@ class CircuitWindowsTest : public QObject {
   void loudAndSilentChecksDisagree();
   void keyRule_data() { AddRowsPerWindow(); }
   void keyRule();
+  void inputMethodTextFollowsKeyRule_data() { AddRowsPerWindow(); }
+  void inputMethodTextFollowsKeyRule();
   void contextMenuPasteReadsLeadingNumber_data();
   void contextMenuPasteReadsLeadingNumber();
   void doubleClickDefaults_data() { AddRowsPerWindow(); }
@@ -778,6 +781,31 @@ void CircuitWindowsTest::keyRule() {
   QLineEdit* first = BoxOf(w.get(), want.inputs.front().box);
   QVERIFY(PasteFromContextMenu(first, "12abc"));
   QCOMPARE(first->text(), QString("12abc"));
+}
+
+void CircuitWindowsTest::inputMethodTextFollowsKeyRule() {
+  QFETCH(QString, window);
+  const ExpectedWindow& want = Expected(window);
+  auto typed = OpenFilled(window);
+  TypeInto(BoxOf(typed.get(), want.inputs.front().box), "2.5");
+  auto w = OpenFilled(window);
+  const QStringList filled = Results(w.get(), want);
+  QVERIFY(Results(typed.get(), want) != filled);
+
+  w->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(w.get()));
+  QLineEdit* box = BoxOf(w.get(), want.inputs.front().box);
+  box->setFocus();
+  box->selectAll();
+  QCOMPARE(QGuiApplication::focusObject(), box);
+  // Full-width digits are no digits: the box and the results stay as they were.
+  CommitFromInputMethod("２．５");
+  QCOMPARE(box->text(), QString(want.inputs.front().valid));
+  QCOMPARE(Results(w.get(), want), filled);
+  // The selection is still there: the committed digits replace it as typed keys would.
+  CommitFromInputMethod("2.5");
+  QCOMPARE(box->text(), QString("2.5"));
+  QCOMPARE(Results(w.get(), want), Results(typed.get(), want));
 }
 
 void CircuitWindowsTest::contextMenuPasteReadsLeadingNumber_data() {

@@ -38,6 +38,8 @@ class AdvancedWindowTest : public QObject {
   void tabbingThroughAFreshWindow();
   void keyRules_data();
   void keyRules();
+  void inputMethodTextFollowsKeyRules_data();
+  void inputMethodTextFollowsKeyRules();
   void shortcutKeysDiscardedContextPasteAccepted();
   void contextMenuIsNoLeaving_data();
   void contextMenuIsNoLeaving();
@@ -81,6 +83,7 @@ class AdvancedWindowTest : public QObject {
   void fillExample();
   QString solution() const;
   QString coreText() const;
+  QStringList shownTexts() const;
   void verifyNoNonFiniteText() const;
 
   std::unique_ptr<platform::RecordingDesktop> desktop_;

@@ -16,6 +16,7 @@
 #include <QStyleOptionSlider>
 #include <QtTest>
 
+#include "../InputMethod.h"
 #include "AdvancedTests.h"
 #include "catalogue/Module1.h"
 #include "design/AdvancedText.h"
@@ -120,6 +121,28 @@ void AdvancedWindowTest::fillExample() {
   for (int i = 0; i < 4; ++i) QTest::keyClick(bar, Qt::Key_Right);
   QCOMPARE(bar->value(), 20);
   QCOMPARE(control<QLineEdit>("txtTurns")->text(), QStringLiteral("20"));
+}
+
+// Everything in the window that typing can change, control by control.
+QStringList AdvancedWindowTest::shownTexts() const {
+  QStringList shown;
+  for (auto* w : window_->findChildren<QLineEdit*>()) {
+    // A combo box's own line edit goes by the combo box's name.
+    const QString name = w->objectName().isEmpty() ? w->parentWidget()->objectName() : w->objectName();
+    shown << name + QLatin1Char('=') + w->text();
+  }
+  for (auto* w : window_->findChildren<QLabel*>()) {
+    shown << w->objectName() + QLatin1Char('=') + w->text() + (w->isHidden() ? QStringLiteral(" (hidden)") : QString());
+  }
+  for (auto* w : window_->findChildren<QPlainTextEdit*>()) {
+    shown << w->objectName() + QLatin1Char('=') + w->toPlainText();
+  }
+  shown << QStringLiteral("hcrollTurns=%1").arg(control<QScrollBar>("hcrollTurns")->value());
+  auto* list = control<QListWidget>("lstCoreList");
+  shown << QStringLiteral("lstCoreList=%1 parts").arg(list->count());
+  for (const QListWidgetItem* item : list->selectedItems()) shown << QStringLiteral("selected=") + item->text();
+  shown << QStringLiteral("%1 desktop calls").arg(desktop_->calls.size());
+  return shown;
 }
 
 void AdvancedWindowTest::verifyNoNonFiniteText() const {
@@ -417,6 +440,43 @@ void AdvancedWindowTest::keyRules() {
                                                      : qobject_cast<QLineEdit*>(w)->text();
     QCOMPARE(after, QStringLiteral("12"));
   }
+}
+
+void AdvancedWindowTest::inputMethodTextFollowsKeyRules_data() {
+  QTest::addColumn<QByteArray>("box");
+  QTest::addColumn<QString>("committed");
+  QTest::addColumn<QString>("keys");  // the keys that type what the box keeps of it
+  QTest::newRow("rms full-width digits") << QByteArray("txtIrms") << "１２" << "";
+  QTest::newRow("rms digits") << QByteArray("txtIrms") << "12" << "12";
+  QTest::newRow("rms mixed") << QByteArray("txtIrms") << "1a2．5" << "125";
+  QTest::newRow("peak") << QByteArray("txtIpeak") << "2０.5" << "2.5";
+  QTest::newRow("ripple") << QByteArray("txtdI") << "1e3" << "13";
+  QTest::newRow("ripple shortcut") << QByteArray("txtdI") << " " << " ";
+  QTest::newRow("frequency") << QByteArray("txtF") << "5０0" << "50";
+  QTest::newRow("wire count") << QByteArray("txtCopperPcs") << "2.5" << "25";
+  QTest::newRow("core count") << QByteArray("cmbCoreCount") << "2a" << "2";
+  QTest::newRow("wire") << QByteArray("cmbWinding") << "1.2" << "";
+  QTest::newRow("turns") << QByteArray("txtTurns") << "12" << "";
+  QTest::newRow("search") << QByteArray("txtSearch") << "zuk" << "zuk";
+}
+
+// The same window twice, once with the text committed by an input method, once with the keys
+// typed: every box, label and text shows the same, cascades included.
+void AdvancedWindowTest::inputMethodTextFollowsKeyRules() {
+  QFETCH(QByteArray, box);
+  QFETCH(QString, committed);
+  QFETCH(QString, keys);
+  fillExample();
+  focusOn(box.constData());
+  CommitFromInputMethod(committed);
+  const QStringList afterCommit = shownTexts();
+
+  window_.reset();
+  init();
+  if (QTest::currentTestFailed()) return;
+  fillExample();
+  typeInto(box.constData(), keys);
+  QCOMPARE(afterCommit, shownTexts());
 }
 
 void AdvancedWindowTest::shortcutKeysDiscardedContextPasteAccepted() {

@@ -35,6 +35,7 @@
 #include "platform/Desktop.h"
 #include "../QueuedClicks.h"
 #include "EasyReference.h"
+#include "../InputMethod.h"
 
 using platform::RecordingDesktop;
 
@@ -147,6 +148,8 @@ class EasyWindowTest : public QObject {
   void fixedTexts();
   void keyRules_data();
   void keyRules();
+  void inputMethodTextFollowsKeyRules_data();
+  void inputMethodTextFollowsKeyRules();
   void currentBoxEmptiesZeroOnFocus();
 
   void checks_data();
@@ -432,6 +435,30 @@ void EasyWindowTest::keyRules() {
     Retype(target, typed);
     QCOMPARE(qobject_cast<QLineEdit*>(target)->text(), expected);
   }
+}
+
+void EasyWindowTest::inputMethodTextFollowsKeyRules_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("committed");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("current: full-width digits") << "txtDianliu" << "１２" << "";
+  QTest::newRow("inductance: digits and point only") << "txtDianganliang" << "1０.5μ" << "1.5";
+  QTest::newRow("core count: digits and point only") << "cmbCoreCount" << "2x.5" << "2.5";
+  QTest::newRow("density: nothing committed gets in") << "cmbCurrentDensity" << "49.76" << "3";
+}
+
+void EasyWindowTest::inputMethodTextFollowsKeyRules() {
+  QFETCH(QString, box);
+  QFETCH(QString, committed);
+  QFETCH(QString, expected);
+  QWidget* target = win_->findChild<QWidget*>(box);
+  QVERIFY(target);
+  if (box != QLatin1String("cmbCurrentDensity")) Retype(target, QString());
+  target->setFocus();
+  QCOMPARE(QGuiApplication::focusObject(), target);
+  CommitFromInputMethod(committed);
+  auto* combo = qobject_cast<QComboBox*>(target);
+  QCOMPARE(combo ? combo->currentText() : qobject_cast<QLineEdit*>(target)->text(), expected);
 }
 
 void EasyWindowTest::currentBoxEmptiesZeroOnFocus() {

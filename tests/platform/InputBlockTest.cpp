@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
@@ -16,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "../InputMethod.h"
 #include "platform/InputBlock.h"
 
 namespace {
@@ -87,12 +87,6 @@ void Wheel(QWindow* window, QPoint at) {
   QCoreApplication::sendEvent(window, &wheel);
 }
 
-void Commit(const QString& text) {
-  QInputMethodEvent commit;
-  commit.setCommitString(text);
-  QCoreApplication::sendEvent(QGuiApplication::focusObject(), &commit);
-}
-
 }  // namespace
 
 class InputBlockTest : public QObject {
@@ -159,7 +153,7 @@ void InputBlockTest::noControlTakesInput() {
       case Input::InputMethod:
         f.box->setFocus();
         f.box->clear();
-        Commit(QStringLiteral("7"));
+        CommitFromInputMethod(QStringLiteral("7"));
         return f.box->text() == QLatin1String("7");
     }
     return false;

@@ -262,10 +262,11 @@ void frmCoreChoise::FitResultType() {
   // A condensed face of the type, where the font has one, keeps the type larger.
   QFont font = lstResut->font();
   font.setStretch(QFont::Condensed);
+  const QFontMetrics start(font);
   std::string widestPartNo;
   int widestAdvance = -1;
   for (int i = 1; i <= CatalogueCount(); ++i) {
-    const int advance = QFontMetrics(font).horizontalAdvance(QString::fromStdString(Catalogue(i).PartNo));
+    const int advance = start.horizontalAdvance(QString::fromStdString(Catalogue(i).PartNo));
     if (advance > widestAdvance) {
       widestAdvance = advance;
       widestPartNo = Catalogue(i).PartNo;
